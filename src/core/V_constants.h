@@ -1,0 +1,17 @@
+// The computer side's registry: shared by the three computer agents of one table.
+#pragma once
+
+#include "Constants.h"
+
+namespace tarvel {
+
+class Room;
+class V_Deck;
+
+struct V_constants : TableVocabulary {
+    Room* room = nullptr;
+    // Each agent makes a deck and puts it here, so the three agents share the last one.
+    V_Deck* deck = nullptr;
+};
+
+}  // namespace tarvel

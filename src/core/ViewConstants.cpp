@@ -1,0 +1,12 @@
+#include "ViewConstants.h"
+#include "Utils.h"
+
+namespace tarvel {
+
+void ViewConstants::setZoomFactor(double zoom)
+{
+    zoomFactor_ = Utils::round2comma(zoom);
+    zoomFactorSet_ = true;
+}
+
+}  // namespace tarvel

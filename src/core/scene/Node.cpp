@@ -1,0 +1,242 @@
+#include "scene/Node.h"
+#include "scene/AtlasSizes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace scene {
+
+Rect Rect::united(const Rect& o) const
+{
+    if (isEmpty())
+        return o;
+    if (o.isEmpty())
+        return *this;
+    const double left = std::min(x, o.x);
+    const double top = std::min(y, o.y);
+    const double right = std::max(x + width, o.x + o.width);
+    const double bottom = std::max(y + height, o.y + o.height);
+    return {left, top, right - left, bottom - top};
+}
+
+Point TouchEvent::localIn(const Node* node) const
+{
+    return node->globalToLocal(stage);
+}
+
+Node::~Node()
+{
+    removeFromParent();
+    for (Node* child : children_)
+        child->parent_ = nullptr;
+}
+
+void Node::setTexture(const QString& name)
+{
+    kind_ = Kind::Picture;
+    texture = name;
+    if (const auto size = pictureSize(name)) {
+        width = size->width;
+        height = size->height;
+    }
+}
+
+void Node::addChild(Node* child)
+{
+    if (child == nullptr || child == this)
+        return;
+    if (child->parent_ != nullptr)
+        child->parent_->removeChild(child);
+    children_.push_back(child);
+    child->parent_ = this;
+}
+
+void Node::addChildAt(Node* child, std::size_t index)
+{
+    if (child == nullptr || child == this)
+        return;
+    if (child->parent_ != nullptr)
+        child->parent_->removeChild(child);
+    index = std::min(index, children_.size());
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
+    child->parent_ = this;
+}
+
+void Node::removeChild(Node* child)
+{
+    const auto it = std::find(children_.begin(), children_.end(), child);
+    if (it == children_.end())
+        return;
+    children_.erase(it);
+    child->parent_ = nullptr;
+}
+
+void Node::removeChildren()
+{
+    for (Node* child : children_)
+        child->parent_ = nullptr;
+    children_.clear();
+}
+
+void Node::removeFromParent()
+{
+    if (parent_ != nullptr)
+        parent_->removeChild(this);
+}
+
+bool Node::hasChild(const Node* child) const
+{
+    return std::find(children_.begin(), children_.end(), child) != children_.end();
+}
+
+int Node::childIndex(const Node* child) const
+{
+    const auto it = std::find(children_.begin(), children_.end(), child);
+    return it == children_.end() ? -1 : static_cast<int>(it - children_.begin());
+}
+
+void Node::bringToFront()
+{
+    if (parent_ != nullptr)
+        parent_->addChild(this);
+}
+
+Rect Node::ownRect() const
+{
+    if (kind_ == Kind::Container)
+        return {};
+    return {0, 0, width, height};
+}
+
+Rect Node::boundsIn(const Node* space) const
+{
+    // Gather the subtree's rectangle in own coordinates, then map its corners into `space`.
+    Rect local = ownRect();
+    for (const Node* child : children_) {
+        if (!child->visible)
+            continue;
+        local = local.united(child->boundsIn(this));
+    }
+    if (local.isEmpty() && kind_ == Kind::Container && children_.empty())
+        local = {0, 0, 0, 0};
+    const Point corners[2] = {localToGlobal({local.x, local.y}),
+                              localToGlobal({local.x + local.width, local.y + local.height})};
+    Point a = corners[0];
+    Point b = corners[1];
+    if (space != nullptr) {
+        a = space->globalToLocal(a);
+        b = space->globalToLocal(b);
+    }
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+Point Node::localToGlobal(Point local) const
+{
+    Point p = local;
+    for (const Node* n = this; n != nullptr; n = n->parent_) {
+        p.x = n->x + p.x * n->scaleX;
+        p.y = n->y + p.y * n->scaleY;
+    }
+    return p;
+}
+
+Point Node::globalToLocal(Point global) const
+{
+    std::vector<const Node*> chain;
+    for (const Node* n = this; n != nullptr; n = n->parent_)
+        chain.push_back(n);
+    Point p = global;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const Node* n = *it;
+        p.x = n->scaleX != 0 ? (p.x - n->x) / n->scaleX : 0;
+        p.y = n->scaleY != 0 ? (p.y - n->y) / n->scaleY : 0;
+    }
+    return p;
+}
+
+bool Node::isOnStage(const Node* stage) const
+{
+    for (const Node* n = this; n != nullptr; n = n->parent_)
+        if (n == stage)
+            return true;
+    return false;
+}
+
+bool Node::effectivelyVisible() const
+{
+    for (const Node* n = this; n != nullptr; n = n->parent_)
+        if (!n->visible || n->alpha <= 0)
+            return false;
+    return true;
+}
+
+Node* Node::hitTest(Point stage)
+{
+    const Point local = parent_ != nullptr ? parent_->globalToLocal(stage) : stage;
+    return hitTestLocal({scaleX != 0 ? (local.x - x) / scaleX : 0, scaleY != 0 ? (local.y - y) / scaleY : 0});
+}
+
+Node* Node::hitTestLocal(Point local)
+{
+    if (!visible || !touchable || alpha <= 0)
+        return nullptr;
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+        Node* child = *it;
+        if (child->scaleX == 0 || child->scaleY == 0)
+            continue;
+        if (Node* hit = child->hitTestLocal({(local.x - child->x) / child->scaleX, (local.y - child->y) / child->scaleY}))
+            return hit;
+    }
+    if (kind_ != Kind::Container && ownRect().contains(local))
+        return this;
+    return nullptr;
+}
+
+double Node::tweenValue(platform::TweenProperty property) const
+{
+    using P = platform::TweenProperty;
+    switch (property) {
+    case P::X: return x;
+    case P::Y: return y;
+    case P::ScaleX: return scaleX;
+    case P::ScaleY: return scaleY;
+    case P::Alpha: return alpha;
+    case P::Width: return width;
+    case P::Height: return height;
+    }
+    return 0;
+}
+
+void Node::setTweenValue(platform::TweenProperty property, double value)
+{
+    using P = platform::TweenProperty;
+    switch (property) {
+    case P::X: x = value; break;
+    case P::Y: y = value; break;
+    case P::ScaleX: scaleX = value; break;
+    case P::ScaleY: scaleY = value; break;
+    case P::Alpha: alpha = value; break;
+    case P::Width: width = value; break;
+    case P::Height: height = value; break;
+    }
+}
+
+void TouchDispatcher::dispatch(TouchPhase phase, Point stagePoint)
+{
+    if (phase == TouchPhase::Began)
+        target_ = stage_->hitTest(stagePoint);
+    Node* target = target_;
+    if (phase == TouchPhase::Ended)
+        target_ = nullptr;
+    if (target == nullptr)
+        return;
+    const TouchEvent event{phase, stagePoint, target};
+    for (Node* n = target; n != nullptr; n = n->parent()) {
+        if (n->onTouch) {
+            n->onTouch(event);
+            return;
+        }
+    }
+}
+
+}  // namespace scene

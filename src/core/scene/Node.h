@@ -1,0 +1,150 @@
+// The display tree of a table: containers with children in drawing order, and nodes with a
+// position, size, scale, opacity, visibility, touchability and an atlas picture or a text.
+// The core places everything here; the app only mirrors it onto the screen.
+#pragma once
+
+#include "platform/Tweenable.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace scene {
+
+struct Point {
+    double x = 0;
+    double y = 0;
+    bool operator==(const Point& other) const = default;
+};
+
+struct Rect {
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+    bool isEmpty() const { return width <= 0 || height <= 0; }
+    bool contains(Point p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
+    bool intersects(const Rect& o) const
+    {
+        return !isEmpty() && !o.isEmpty() && x < o.x + o.width && o.x < x + width && y < o.y + o.height &&
+               o.y < y + height;
+    }
+    Rect united(const Rect& o) const;
+};
+
+enum class TouchPhase { Began, Moved, Ended };
+
+class Node;
+
+struct TouchEvent {
+    TouchPhase phase;
+    Point stage;           // the finger on the stage
+    Node* target;          // the deepest touchable node under the finger when the touch began
+    Point localIn(const Node* node) const;
+};
+
+// A node never owns its children: whoever made a node owns it. Destroying a node takes it out
+// of its parent and leaves its children parentless.
+class Node : public platform::Tweenable {
+public:
+    enum class Kind { Container, Picture, Text, Rectangle };
+
+    Node() = default;
+    explicit Node(Kind kind) : kind_(kind) {}
+    ~Node() override;
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    Kind kind() const { return kind_; }
+
+    // Geometry, in the parent's coordinates. A picture's size comes from the atlas.
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+    double scaleX = 1;
+    double scaleY = 1;
+    double alpha = 1;
+    bool visible = true;
+    bool touchable = true;
+
+    // Content of a picture or text node.
+    QString texture;
+    QString text;
+    double fontSize = 16;
+    std::uint32_t color = 0xFFFFFFFF;  // ARGB: text colour, or fill of a rectangle
+    bool bold = false;
+    // Baked effects drawn behind a picture: the card shadow, the white trump glow.
+    bool dropShadow = false;
+    bool glow = false;
+    // What a reader of the screen hears for this node (the card's name, a seat's name).
+    QString accessibleName;
+
+    void setPosition(double nx, double ny)
+    {
+        x = nx;
+        y = ny;
+    }
+    void setPosition(Point p) { setPosition(p.x, p.y); }
+    Point position() const { return {x, y}; }
+    void setScale(double s) { scaleX = scaleY = s; }
+    // A picture node shows the named atlas picture at its logical size.
+    void setTexture(const QString& name);
+
+    Node* parent() const { return parent_; }
+    const std::vector<Node*>& children() const { return children_; }
+    // Appends the child on top; a child already here moves to the top.
+    void addChild(Node* child);
+    void addChildAt(Node* child, std::size_t index);
+    void removeChild(Node* child);
+    void removeChildren();
+    void removeFromParent();
+    bool hasChild(const Node* child) const;
+    int childIndex(const Node* child) const;
+    // Puts this node on top of its parent's children.
+    void bringToFront();
+
+    // Bounds of this node and all its visible descendants, in the coordinates of `space`
+    // (nullptr: the stage, which is the root's coordinates).
+    Rect boundsIn(const Node* space = nullptr) const;
+    Point localToGlobal(Point local) const;
+    Point globalToLocal(Point global) const;
+    bool isOnStage(const Node* stage) const;
+    bool effectivelyVisible() const;
+
+    // The deepest visible, touchable node under the point (stage coordinates), topmost first.
+    Node* hitTest(Point stage);
+
+    // Touch handler; a touch bubbles from the target up to the first node that has one.
+    std::function<void(const TouchEvent&)> onTouch;
+
+    // Tweening.
+    double tweenValue(platform::TweenProperty property) const override;
+    void setTweenValue(platform::TweenProperty property, double value) override;
+
+private:
+    Rect ownRect() const;  // in own coordinates, before scale
+    Node* hitTestLocal(Point local);
+
+    Kind kind_ = Kind::Container;
+    Node* parent_ = nullptr;
+    std::vector<Node*> children_;
+};
+
+// Delivers the touch phases of one pointer to the node it began on.
+class TouchDispatcher {
+public:
+    explicit TouchDispatcher(Node* stage) : stage_(stage) {}
+    void dispatch(TouchPhase phase, Point stagePoint);
+    // Forget the node being touched (it was destroyed or taken away).
+    void cancel() { target_ = nullptr; }
+    Node* target() const { return target_; }
+
+private:
+    Node* stage_;
+    Node* target_ = nullptr;
+};
+
+}  // namespace scene

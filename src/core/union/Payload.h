@@ -1,0 +1,53 @@
+// The record a room message carries: the fields var1 to var8, each absent, a text or a number.
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <variant>
+
+namespace tarvel {
+
+class PayloadValue {
+public:
+    PayloadValue() = default;
+    PayloadValue(const QString& text) : value_(text) {}
+    PayloadValue(const char* text) : value_(QString::fromUtf8(text)) {}
+    PayloadValue(double number) : value_(number) {}
+    PayloadValue(int number) : value_(static_cast<double>(number)) {}
+
+    bool isAbsent() const { return std::holds_alternative<std::monostate>(value_); }
+    bool isText() const { return std::holds_alternative<QString>(value_); }
+    bool isNumber() const { return std::holds_alternative<double>(value_); }
+
+    // The text as sent; a number reads as its decimal text, an absent field as an empty text.
+    QString text() const;
+    // A number as sent; a text is read as a whole number (digits with an optional minus sign),
+    // and anything else, an absent field included, reads as `fallback`.
+    int toInt(int fallback = 0) const;
+    double number(double fallback = 0) const;
+    std::optional<QString> optionalText() const;
+
+    bool operator==(const PayloadValue& other) const = default;
+
+private:
+    std::variant<std::monostate, QString, double> value_;
+};
+
+struct Payload {
+    static constexpr int FIELD_COUNT = 8;
+    std::array<PayloadValue, FIELD_COUNT> vars;
+
+    // Fields are numbered as the messages name them: var(1) is var1.
+    const PayloadValue& var(int n) const { return vars.at(static_cast<std::size_t>(n - 1)); }
+    PayloadValue& var(int n) { return vars.at(static_cast<std::size_t>(n - 1)); }
+    bool isEmpty() const;
+};
+
+struct RoomMessage {
+    QString type;
+    Payload data;
+};
+
+}  // namespace tarvel

@@ -1,0 +1,68 @@
+// The in-process room that carries the table's messages between the four seats.
+// Delivery is synchronous and re-entrant: a message sent from inside a listener reaches all
+// its listeners before the sending listener goes on (depth first).
+#pragma once
+
+#include "union/AttributeTable.h"
+#include "union/IClient.h"
+#include "union/Payload.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace tarvel {
+
+class Room {
+public:
+    using Listener = std::function<void(const RoomMessage&)>;
+
+    Room() = default;
+    Room(const Room&) = delete;
+    Room& operator=(const Room&) = delete;
+
+    void join(IClient* client) { occupants_.push_back(client); }
+    const std::vector<IClient*>& getOccupants() const { return occupants_; }
+
+    // The three flags of the networked room are accepted and ignored.
+    void setAttribute(const QString& name, const QString& value, bool = false, bool = false, bool = false)
+    {
+        attributes_.set(name, value);
+    }
+    std::optional<QString> getAttribute(const QString& name) const { return attributes_.get(name); }
+
+    // A listener is known by its owner and the message name: adding the same pair again
+    // changes nothing, and the pair removes it. A listener removed during a delivery is still
+    // called by that delivery if it was not reached yet, so its owner must outlive the delivery.
+    void addEventListener(const QString& name, const void* owner, Listener listener);
+    void removeEventListener(const QString& name, const void* owner);
+    bool hasEventListener(const QString& name) const;
+    bool hasEventListener(const QString& name, const void* owner) const;
+
+    void dispatchEvent(const RoomMessage& message);
+    // Packs up to five values into var1 to var5 (later ones are dropped) and delivers at once.
+    // includeSelf and filters are accepted and ignored.
+    void sendMessage(const QString& name, bool includeSelf = false, const void* filters = nullptr,
+                     std::initializer_list<PayloadValue> values = {});
+    void sendMessage(const QString& name, std::initializer_list<PayloadValue> values)
+    {
+        sendMessage(name, false, nullptr, values);
+    }
+
+    // Sees every message as it is dispatched, before its listeners; for the transcript.
+    void setMessageObserver(Listener observer) { observer_ = std::move(observer); }
+
+private:
+    struct Entry {
+        const void* owner;
+        Listener listener;
+    };
+
+    std::vector<IClient*> occupants_;
+    AttributeTable attributes_;
+    std::map<QString, std::vector<std::shared_ptr<Entry>>> listeners_;
+    Listener observer_;
+};
+
+}  // namespace tarvel

@@ -1,0 +1,78 @@
+#include "platform/Scheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using platform::Scheduler;
+
+TEST(Scheduler, FiresInDeadlineOrderAndEqualDeadlinesInScheduleOrder)
+{
+    Scheduler s;
+    std::vector<std::string> fired;
+    s.singleShot(30, [&] { fired.push_back("c30"); });
+    s.singleShot(10, [&] { fired.push_back("a10"); });
+    s.singleShot(10, [&] { fired.push_back("b10"); });
+    s.advanceBy(29);
+    EXPECT_EQ(fired, (std::vector<std::string>{"a10", "b10"}));
+    EXPECT_EQ(s.now(), 29);
+    s.advanceTo(30);
+    EXPECT_EQ(fired.back(), "c30");
+    EXPECT_EQ(s.pendingCount(), 0u);
+}
+
+TEST(Scheduler, TimerScheduledInsideCallbackFiresWithinTheSameAdvance)
+{
+    Scheduler s;
+    std::vector<double> times;
+    s.singleShot(10, [&] {
+        times.push_back(s.now());
+        s.singleShot(5, [&] { times.push_back(s.now()); });
+        s.singleShot(0, [&] { times.push_back(s.now()); });
+    });
+    s.advanceBy(100);
+    EXPECT_EQ(times, (std::vector<double>{10, 10, 15}));
+}
+
+TEST(Scheduler, RepeatingTimerFiresEveryIntervalUntilCancelledEvenFromItself)
+{
+    Scheduler s;
+    int ticks = 0;
+    Scheduler::TimerId id = 0;
+    id = s.repeating(500, [&] {
+        if (++ticks == 3)
+            s.cancel(id);
+    });
+    s.advanceBy(1499);
+    EXPECT_EQ(ticks, 2);
+    s.advanceBy(10000);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_FALSE(s.isActive(id));
+}
+
+TEST(Scheduler, CancelledAndFractionalTimers)
+{
+    Scheduler s;
+    std::vector<double> times;
+    const auto cancelled = s.singleShot(5, [&] { times.push_back(-1); });
+    s.singleShot(2.5, [&] { times.push_back(s.now()); });
+    s.singleShot(6.25, [&] { times.push_back(s.now()); });
+    s.cancel(cancelled);
+    s.cancel(cancelled);  // twice is harmless
+    s.advanceBy(10);
+    EXPECT_EQ(times, (std::vector<double>{2.5, 6.25}));
+}
+
+TEST(Scheduler, FireNextStepsOneDeadlineAtATime)
+{
+    Scheduler s;
+    int fired = 0;
+    s.singleShot(10, [&] { ++fired; });
+    s.singleShot(20, [&] { ++fired; });
+    EXPECT_TRUE(s.fireNext(100));
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(s.now(), 10);
+    EXPECT_EQ(s.nextDeadline(), 20);
+    EXPECT_FALSE(s.fireNext(15));
+}
