@@ -1,0 +1,19 @@
+// The computer side's 52 card records, in deck order, never reordered.
+#pragma once
+
+#include "cards/V_card.h"
+
+#include <array>
+#include <memory>
+
+namespace tarvel {
+
+class V_Deck {
+public:
+    V_Deck();
+    std::array<V_card, 52> cards;
+    // The record of that name, or nullptr.
+    V_card* find(const QString& naam);
+};
+
+}  // namespace tarvel

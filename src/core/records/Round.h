@@ -1,0 +1,21 @@
+// One trick, used by both sides: the cards played to it in playing order.
+#pragma once
+
+#include <vector>
+
+namespace tarvel {
+
+class C_card;
+struct V_card;
+
+template <typename Card>
+struct RoundOf {
+    std::vector<Card*> cards;
+    // Set by a computer agent on its own copy of the trick once it has chosen its card.
+    bool played = false;
+};
+
+using Round = RoundOf<C_card>;
+using V_Round = RoundOf<V_card>;
+
+}  // namespace tarvel
