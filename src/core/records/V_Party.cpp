@@ -1,0 +1,24 @@
+#include "records/V_Party.h"
+
+namespace tarvel {
+
+void V_Party::start()
+{
+    players = {player1.get(), player2.get(), player3.get(), player4.get()};
+    games.clear();
+}
+
+V_Game* V_Party::newGame(const QString& mode, int troef)
+{
+    auto game = std::make_unique<V_Game>(mode, this);
+    game->troef = troef;
+    games.push_back(std::move(game));
+    return games.back().get();
+}
+
+V_Game* V_Party::currentGame() const
+{
+    return games.empty() ? nullptr : games.back().get();
+}
+
+}  // namespace tarvel

@@ -1,0 +1,34 @@
+// The computer side's record of one seat: its client, its number and, for the agent's own seat
+// only, the hand in deck order.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace tarvel {
+
+class IClient;
+struct V_card;
+
+class V_Player {
+public:
+    // The name and the role are read from the client here, once: the agents make their records
+    // before the human's client has any attributes.
+    V_Player(int i, IClient* client);
+
+    std::optional<QString> role() const { return _role; }
+    // The seat's client identifier, or an empty text for a seat without a client.
+    QString clientID() const;
+
+    std::optional<QString> name;
+    IClient* client = nullptr;
+    int i = 0;
+    std::vector<V_card*> cards;
+
+private:
+    std::optional<QString> _role;
+};
+
+}  // namespace tarvel
