@@ -1,0 +1,47 @@
+// Writes what happens at a table as JSON Lines: a start line, every room message as it is
+// dispatched, every message-log line and every score row, each with the virtual time.
+// The same transcript comes from the simulation tool and, on request, from the game itself.
+#pragma once
+
+#include "union/Payload.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace tarvel {
+
+class TranscriptWriter {
+public:
+    // Receives each finished line (with its newline); nothing when no file is written.
+    using LineSink = std::function<void(const QByteArray&)>;
+
+    explicit TranscriptWriter(LineSink sink = {}) : sink_(std::move(sink)) {}
+
+    void writeStart(std::uint64_t seed, const QString& difficulty, double speed, const QStringList& names,
+                    const QStringList& clientIds);
+    void writeMessage(double t, const RoomMessage& message);
+    void writeLog(double t, const QString& text, bool publiek);
+    void writeScore(double t, const std::array<int, 4>& points);
+
+    // FNV-1a over every byte written so far, whether or not a sink keeps them.
+    std::uint64_t hash() const { return hash_; }
+    QString hashHex() const;
+    std::uint64_t lineCount() const { return lines_; }
+
+    static void appendJsonString(QByteArray& out, const QString& text);
+    static void appendNumber(QByteArray& out, double value);
+
+private:
+    void finish(QByteArray& line);
+
+    LineSink sink_;
+    std::uint64_t hash_ = 0xcbf29ce484222325ULL;
+    std::uint64_t lines_ = 0;
+};
+
+}  // namespace tarvel
