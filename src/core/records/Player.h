@@ -1,0 +1,46 @@
+// The table side's record of one seat: its client, its number, its running score and hand.
+#pragma once
+
+#include "scene/Node.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace tarvel {
+
+class C_card;
+class IClient;
+
+// Seats 0 to 3; play, dealing and bidding go up and wrap from seat 3 to seat 0.
+inline constexpr int SEAT_COUNT = 4;
+inline int wrapSeat(int seat)
+{
+    return ((seat % SEAT_COUNT) + SEAT_COUNT) % SEAT_COUNT;
+}
+
+class Player {
+public:
+    // The name and the role are read from the client here, once.
+    Player(int i, IClient* client);
+
+    std::optional<QString> role() const { return _role; }
+    // The seat's client identifier, or an empty text for a seat without a client.
+    QString clientID() const;
+
+    std::optional<QString> name;
+    IClient* client = nullptr;
+    int i = 0;
+    // Running score over the whole party.
+    int points = 0;
+    // The hand, in hand order.
+    std::vector<C_card*> cards;
+    // The seat's anchor on the screen.
+    scene::Point position;
+
+private:
+    std::optional<QString> _role;
+};
+
+}  // namespace tarvel
