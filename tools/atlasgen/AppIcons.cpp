@@ -19,7 +19,7 @@ namespace {
 // The icon's cards are drawn at this pixel ratio and scaled down, so they stay crisp.
 constexpr double ICON_CARD_RATIO = 3.0;
 constexpr double ICON_CARD_HEIGHT = 150.0;
-constexpr double FAN_ANGLE = 16.0;
+constexpr double FAN_ANGLE = 18.0;
 
 void paintFelt(QPainter& painter, const QRectF& rect, double radius)
 {
@@ -35,7 +35,7 @@ void paintFanCard(QPainter& painter, const QImage& face, const QImage& shadow, d
 {
     const double scale = ICON_CARD_HEIGHT / CARD_RECT.height();
     painter.save();
-    painter.translate(APP_ICON_SIZE / 2.0, APP_ICON_SIZE * 0.86);
+    painter.translate(APP_ICON_SIZE * 0.46, APP_ICON_SIZE * 0.88);
     painter.rotate(angle);
     painter.translate(-CARD_RECT.width() * scale / 2, -ICON_CARD_HEIGHT - 20);
     painter.scale(scale, scale);

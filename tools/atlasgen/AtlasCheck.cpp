@@ -22,6 +22,7 @@ namespace {
 
 // A seam is a jump across the tile's edge well above the usual step between neighbouring pixels.
 constexpr double SEAM_TOLERANCE = 2.0;
+constexpr int SEAM_BLOCK = 4;
 
 QRect frameRect(const QJsonObject& frame)
 {
@@ -43,12 +44,14 @@ double pixelDistance(QRgb a, QRgb b)
     return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
 }
 
-// Mean step between column (or row) pairs: across the wrap, and between interior neighbours.
+// Mean step between neighbouring columns (or rows) of the tile, averaged over blocks so the
+// fine grain does not hide a jump in the pattern: across the wrap it must be like inside.
 bool wrapsSeamlessly(const QImage& tile, bool acrossColumns)
 {
-    const int length = acrossColumns ? tile.width() : tile.height();
-    const int span = acrossColumns ? tile.height() : tile.width();
-    auto at = [&](int line, int i) { return acrossColumns ? tile.pixel(line, i) : tile.pixel(i, line); };
+    const QImage coarse = tile.scaled(tile.size() / SEAM_BLOCK, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const int length = acrossColumns ? coarse.width() : coarse.height();
+    const int span = acrossColumns ? coarse.height() : coarse.width();
+    auto at = [&](int line, int i) { return acrossColumns ? coarse.pixel(line, i) : coarse.pixel(i, line); };
     auto step = [&](int a, int b) {
         double sum = 0;
         for (int i = 0; i < span; ++i)
@@ -59,7 +62,7 @@ bool wrapsSeamlessly(const QImage& tile, bool acrossColumns)
     for (int line = 1; line < length; ++line)
         interior += step(line - 1, line);
     interior /= (length - 1);
-    return step(length - 1, 0) <= SEAM_TOLERANCE * interior + 1.0;
+    return step(length - 1, 0) <= SEAM_TOLERANCE * interior;
 }
 
 void checkFrames(const QJsonObject& frames, const QImage& atlas, QStringList& problems)

@@ -22,10 +22,10 @@ inline constexpr double INDEX_PIP_GAP = 2.6;
 inline constexpr double INDEX_PIP_SIZE = 9.0;
 
 // Pips of the number cards: three columns between the index columns, rows from top to bottom.
-inline constexpr double PIP_COLUMN_SPACING = 13.5;
+inline constexpr double PIP_COLUMN_SPACING = 14.5;
 inline constexpr double PIP_TOP_ROW = 16.5;
 inline constexpr double PIP_BOTTOM_ROW = 88.5;
-inline constexpr double PIP_SIZE = 14.0;
+inline constexpr double PIP_SIZE = 12.8;
 inline constexpr double ACE_PIP_SIZE = 36.0;
 inline constexpr double ACE_OF_SPADES_PIP_SIZE = 44.0;
 

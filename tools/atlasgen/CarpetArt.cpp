@@ -24,8 +24,8 @@ constexpr double GRAIN_DEPTH = 0.06;
 constexpr std::uint32_t MOTTLE_SEED = 11;
 constexpr std::uint32_t GRAIN_SEED = 12;
 const QColor CARPET_RED(0x8c, 0x12, 0x20);
-const QColor MOTIF_DARK(0x72, 0x0b, 0x18);
-const QColor MOTIF_LIGHT(0xa4, 0x22, 0x30);
+const QColor MOTIF_DARK(0x7a, 0x0d, 0x1a);
+const QColor MOTIF_LIGHT(0x9c, 0x1e, 0x2c);
 
 void paintQuatrefoil(QPainter& painter, QPointF centre, double size)
 {

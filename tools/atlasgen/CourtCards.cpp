@@ -44,8 +44,6 @@ void paintCourtPanel(QPainter& painter, const QRectF& panel, Suit suit, int valu
         paintCourtHalf(painter, look);
         painter.restore();
     }
-    painter.setPen(QPen(suitColor(suit), 0.5));
-    painter.drawLine(QPointF(-COURT_SPACE_WIDTH / 2, 0), QPointF(COURT_SPACE_WIDTH / 2, 0));
     painter.restore();
     paintPanelFrame(painter, panel, suit);
 }

@@ -19,6 +19,8 @@ const QColor ERMINE(0xfd, 0xfb, 0xf4);
 const QColor STEEL(0xd4, 0xd9, 0xe0);
 const QColor WOOD(0x8a, 0x5a, 0x2b);
 constexpr double LINE = 0.45;
+constexpr double NECK_Y = -19.5;
+constexpr double HEAD_SCALE = 1.1;
 
 QPen outlinePen(double width = LINE) { return QPen(OUTLINE, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
 
@@ -44,6 +46,20 @@ QPainterPath robePath()
     return p;
 }
 
+// Half of a gold belt with its buckle along the middle line; the turned half completes it.
+void paintBelt(QPainter& painter, const CourtLook& look)
+{
+    QPainterPath belt;
+    belt.addRect(QRectF(-19, -2.2, 38, 3));
+    fillOutlined(painter, belt, look.trim);
+    QPainterPath buckle;
+    buckle.addRoundedRect(QRectF(-3, -3.4, 6, 5), 0.8, 0.8);
+    fillOutlined(painter, buckle, COURT_YELLOW);
+    painter.setPen(outlinePen(0.35));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(-1.4, -1.8, 2.8, 3));
+}
+
 void paintRobe(QPainter& painter, const CourtLook& look)
 {
     fillOutlined(painter, robePath(), look.robe);
@@ -55,11 +71,12 @@ void paintRobe(QPainter& painter, const CourtLook& look)
     for (double y = -15.5; y < 0; y += 4)
         painter.drawEllipse(QPointF(0, y), 0.9, 0.9);
     // Side bands of the robe, in the third ink so every court shows red, blue and yellow.
-    painter.setPen(QPen(COURT_GOLD, 1.4));
+    painter.setPen(QPen(look.trim, 1.4));
     painter.drawLine(QPointF(-11, -17), QPointF(-12, 1));
     painter.setPen(QPen(OUTLINE, 0.3));
     painter.drawLine(QPointF(-10.3, -17.1), QPointF(-11.3, 1));
     painter.drawLine(QPointF(-11.7, -16.9), QPointF(-12.7, 1));
+    paintBelt(painter, look);
 }
 
 // Ermine trim around the neck for the crowned figures, a plain gold collar for the Boer.
@@ -129,19 +146,19 @@ void paintKingHead(QPainter& painter, const CourtLook& look)
     paintMouth(painter);
 
     QPainterPath cap;  // the velvet inside the crown
-    cap.addEllipse(QPointF(0, -36.5), 6, 4.5);
+    cap.addEllipse(QPointF(0, -35.5), 6, 4);
     fillOutlined(painter, cap, COURT_RED);
     QPainterPath crown;
     crown.moveTo(-7, -32);
-    crown.lineTo(-8, -41.5);
-    crown.lineTo(-4, -37);
-    crown.lineTo(0, -43.5);
-    crown.lineTo(4, -37);
-    crown.lineTo(8, -41.5);
+    crown.lineTo(-8, -39.5);
+    crown.lineTo(-4, -36);
+    crown.lineTo(0, -41);
+    crown.lineTo(4, -36);
+    crown.lineTo(8, -39.5);
     crown.lineTo(7, -32);
     crown.closeSubpath();
     fillOutlined(painter, crown, COURT_GOLD);
-    for (QPointF tip : {QPointF(-8, -41.5), QPointF(0, -43.5), QPointF(8, -41.5)}) {
+    for (QPointF tip : {QPointF(-8, -39.5), QPointF(0, -41), QPointF(8, -39.5)}) {
         QPainterPath ball;
         ball.addEllipse(tip, 1, 1);
         fillOutlined(painter, ball, COURT_GOLD);
@@ -219,10 +236,10 @@ void paintBoerHead(QPainter& painter, const CourtLook& look)
 
     QPainterPath feather;
     feather.moveTo(3, -34);
-    feather.cubicTo(7, -40, 11, -42, 15, -43);
-    feather.cubicTo(12, -39, 9, -35.5, 4.5, -32.5);
+    feather.cubicTo(7, -39, 11, -41, 15, -42);
+    feather.cubicTo(12, -38, 9, -35, 4.5, -32.5);
     feather.closeSubpath();
-    fillOutlined(painter, feather, ERMINE);
+    fillOutlined(painter, feather, COURT_BLUE);
     QPainterPath cap;
     cap.moveTo(-7.5, -30.5);
     cap.cubicTo(-9, -36, -4, -39.5, 1, -38.5);
@@ -315,11 +332,11 @@ CourtLook courtLook(Suit suit, int value)
     const QColor brown(0x6b, 0x42, 0x20);
     switch (value) {
     case KONING:
-        return {suit, value, COURT_RED, COURT_BLUE, beard};
+        return {suit, value, COURT_RED, COURT_BLUE, beard, COURT_GOLD};
     case KONINGIN:
-        return {suit, value, COURT_BLUE, COURT_RED, isRed(suit) ? blond : brown};
+        return {suit, value, COURT_BLUE, COURT_RED, isRed(suit) ? blond : brown, COURT_GOLD};
     default:
-        return {suit, value, COURT_YELLOW, COURT_RED, isRed(suit) ? brown : blond};
+        return {suit, value, COURT_YELLOW, COURT_RED, isRed(suit) ? brown : blond, COURT_BLUE};
     }
 }
 
@@ -329,12 +346,18 @@ void paintCourtHalf(QPainter& painter, const CourtLook& look)
     paintPip(painter, look.suit, QPointF(-13.5, -38.5), 9.0);
     paintAttribute(painter, look.value);
     paintRobe(painter, look);
+    painter.save();
+    // Heads are drawn a little larger than the body, so faces and crowns read on a phone.
+    painter.translate(0, NECK_Y);
+    painter.scale(HEAD_SCALE, HEAD_SCALE);
+    painter.translate(0, -NECK_Y);
     if (look.value == KONING)
         paintKingHead(painter, look);
     else if (look.value == KONINGIN)
         paintQueenHead(painter, look);
     else
         paintBoerHead(painter, look);
+    painter.restore();
     paintCollar(painter, look);
     paintArm(painter, look);
     painter.restore();

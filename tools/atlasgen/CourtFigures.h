@@ -21,6 +21,7 @@ struct CourtLook {
     QColor robe;
     QColor placket;
     QColor hair;
+    QColor trim;  // side bands and belt
 };
 
 CourtLook courtLook(Suit suit, int value);

@@ -97,19 +97,21 @@ QImage paintTable(double pixelRatio)
     return canvas.finish();
 }
 
+// The game lays this over the seat at low opacity, so the edge is pale and strong enough to
+// still read as a frame over the red carpet.
 QImage paintSelectievierkant(double pixelRatio)
 {
     constexpr double CORNER_RADIUS = 16.0;
-    constexpr double EDGE = 5.0;
+    constexpr double EDGE = 7.0;
     const QRectF rect(0, 0, scene::SELECTIEVIERKANT_SIZE.width, scene::SELECTIEVIERKANT_SIZE.height);
     PictureCanvas canvas(rect.size(), pixelRatio);
     QPainter& painter = canvas.painter();
     const QRectF inner = rect.adjusted(EDGE / 2, EDGE / 2, -EDGE / 2, -EDGE / 2);
     QRadialGradient fill(rect.center(), rect.height() * 0.6);
-    fill.setColorAt(0, QColor(0x5c, 0xf0, 0x7a));
-    fill.setColorAt(1, QColor(0x1f, 0xb8, 0x48));
+    fill.setColorAt(0, QColor(0x6e, 0xf5, 0x86));
+    fill.setColorAt(1, QColor(0x22, 0xc4, 0x4e));
     painter.setBrush(fill);
-    painter.setPen(QPen(QColor(0xb8, 0xff, 0xc4), EDGE));
+    painter.setPen(QPen(QColor(0xd8, 0xff, 0xdc), EDGE));
     painter.drawRoundedRect(inner, CORNER_RADIUS, CORNER_RADIUS);
     return canvas.finish();
 }
