@@ -1,0 +1,13 @@
+// How well a computer player plays, as its decisions see the difficulty setting.
+#pragma once
+
+namespace tarvel::rules {
+
+enum class ComputerLevel {
+    Easy,
+    Normal,
+    // A difficulty the computer does not know: it passes every bid.
+    Unknown,
+};
+
+}  // namespace tarvel::rules
