@@ -1,0 +1,86 @@
+#include "UiFixture.h"
+#include "ui/PopupMessage.h"
+#include "ui/TabBerichten.h"
+#include "ui/TabScore.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvel::test {
+namespace {
+
+struct LimitCase {
+    QString value;
+    QString column;
+};
+
+class LimitString : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(LimitString, PadsShortColumnsWithTabsAndCutsLongOnes)
+{
+    EXPECT_EQ(TabScore::limitString(GetParam().value), GetParam().column);
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, LimitString,
+                         ::testing::Values(LimitCase{"", "\t\t\t"}, LimitCase{"-18", "-18\t\t\t"},
+                                           LimitCase{"-180", "-180\t\t"}, LimitCase{"Speler", "Speler\t\t"},
+                                           LimitCase{"12345678", "12345678\t"},
+                                           LimitCase{"12345678901", "12345678901\t"},
+                                           LimitCase{"123456789012", "123456789012"},
+                                           LimitCase{"Leopoldinekes", "Leopoldineke"}));
+
+TEST(TabScoreTest, NameRowThenOneRowOfTotalsPerGameEachScrolledTo)
+{
+    TabScore score;
+    std::vector<int> scrolledTo;
+    QObject::connect(&score, &TabScore::scrollToIndex, [&](int i) { scrolledTo.push_back(i); });
+    score.addNames("Speler", "Jan-01", "Jef-02", "Jos-03");
+    score.addItem(PointsObject{-18, 6, 6, 6, {}});
+    ASSERT_EQ(score.rowCount(), 2);
+    EXPECT_EQ(score.scoreList()[0], "Speler\t\tJan-01\t\tJef-02\t\tJos-03\t\t");
+    EXPECT_EQ(score.scoreList()[1], "-18\t\t\t6\t\t\t6\t\t\t6\t\t\t");
+    EXPECT_EQ(score.data(score.index(1), TabScore::TextRole).toString(), score.scoreList()[1]);
+    score.scrollNaarLaatste();
+    EXPECT_EQ(scrolledTo, (std::vector<int>{0, 1, 1}));
+}
+
+struct TabBerichtenTest : ::testing::Test {
+    UiContext ctx;
+    TabBerichten log{ctx.vc, *ctx.manager};
+};
+
+TEST_F(TabBerichtenTest, EveryLinePublicOrNotIsKeptInPrintOrderWithItsTime)
+{
+    std::vector<TextObject> hooked;
+    log.setPrintHook([&](const TextObject& line) { hooked.push_back(line); });
+    log.print("Speler gaat er voor.");
+    ctx.scheduler.advanceBy(40);
+    log.print("U was niet aan zet!", false);
+    ASSERT_EQ(log.rowCount(), 2);
+    EXPECT_EQ(log.data(log.index(1), TabBerichten::TextRole).toString(), "U was niet aan zet!");
+    EXPECT_FALSE(log.data(log.index(1), TabBerichten::PubliekRole).toBool());
+    EXPECT_TRUE(log.berichtenList()[0].publiek);
+    EXPECT_EQ(log.berichtenList()[1].time, 40);
+    ASSERT_EQ(hooked.size(), 2u);
+    EXPECT_EQ(hooked[1].text, "U was niet aan zet!");
+    EXPECT_EQ(log.roleNames().value(TabBerichten::TextRole), "text");
+    EXPECT_EQ(log.roleNames().value(TabBerichten::PubliekRole), "publiek");
+}
+
+TEST_F(TabBerichtenTest, SelectingALineTwiceWithOkBetweenOpensItsPopupTwice)
+{
+    log.print("Jan-01 past.");
+    log.print("Jef-02 gaat er voor.");
+    log.setCurrentIndex(1);
+    auto* popup = qobject_cast<PopupMessage*>(ctx.manager->popupOpen());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->txtMessage(), "Jef-02 gaat er voor.");
+    EXPECT_EQ(popup->okLabel(), "Ok");
+    popup->ok();
+    EXPECT_EQ(log.currentIndex(), TabBerichten::NO_SELECTION);
+    log.setCurrentIndex(1);
+    ASSERT_NE(ctx.manager->popupOpen(), nullptr);
+    EXPECT_NE(ctx.manager->popupOpen(), popup);
+}
+
+}  // namespace
+}  // namespace tarvel::test
