@@ -47,7 +47,7 @@ void paintFanCard(QPainter& painter, const QImage& face, const QImage& shadow, d
     painter.restore();
 }
 
-}  // namespace
+} // namespace
 
 QImage paintAppIcon()
 {
@@ -95,4 +95,4 @@ QImage paintSplash()
     return canvas.finish();
 }
 
-}  // namespace atlasgen
+} // namespace atlasgen

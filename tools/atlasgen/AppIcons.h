@@ -11,4 +11,4 @@ inline constexpr int SPLASH_SIZE = 128;
 QImage paintAppIcon();
 QImage paintSplash();
 
-}  // namespace atlasgen
+} // namespace atlasgen

@@ -25,7 +25,7 @@ QByteArray encodePng(const QImage& image)
     return bytes;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<std::vector<AssetFile>> makeAssetFiles(QString* error)
 {
@@ -50,7 +50,8 @@ bool writeAssetFiles(const std::vector<AssetFile>& files, const QString& directo
     }
     for (const AssetFile& asset : files) {
         QFile file(QDir(directory).filePath(asset.fileName));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(asset.bytes) != asset.bytes.size()) {
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(asset.bytes) != asset.bytes.size()) {
             *error = QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString());
             return false;
         }
@@ -58,4 +59,4 @@ bool writeAssetFiles(const std::vector<AssetFile>& files, const QString& directo
     return true;
 }
 
-}  // namespace atlasgen
+} // namespace atlasgen

@@ -24,4 +24,4 @@ struct AssetFile {
 std::optional<std::vector<AssetFile>> makeAssetFiles(QString* error);
 bool writeAssetFiles(const std::vector<AssetFile>& files, const QString& directory, QString* error);
 
-}  // namespace atlasgen
+} // namespace atlasgen

@@ -48,7 +48,8 @@ double pixelDistance(QRgb a, QRgb b)
 // fine grain does not hide a jump in the pattern: across the wrap it must be like inside.
 bool wrapsSeamlessly(const QImage& tile, bool acrossColumns)
 {
-    const QImage coarse = tile.scaled(tile.size() / SEAM_BLOCK, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage coarse =
+        tile.scaled(tile.size() / SEAM_BLOCK, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const int length = acrossColumns ? coarse.width() : coarse.height();
     const int span = acrossColumns ? coarse.height() : coarse.width();
     auto at = [&](int line, int i) { return acrossColumns ? coarse.pixel(line, i) : coarse.pixel(i, line); };
@@ -95,7 +96,8 @@ void checkFrames(const QJsonObject& frames, const QImage& atlas, QStringList& pr
             problems << QStringLiteral("%1 is not a picture the game knows").arg(name);
     for (auto a = placed.begin(); a != placed.end(); ++a)
         for (auto b = std::next(a); b != placed.end(); ++b)
-            if (a->second.adjusted(-ATLAS_GUTTER, -ATLAS_GUTTER, ATLAS_GUTTER, ATLAS_GUTTER).intersects(b->second))
+            if (a->second.adjusted(-ATLAS_GUTTER, -ATLAS_GUTTER, ATLAS_GUTTER, ATLAS_GUTTER)
+                    .intersects(b->second))
                 problems << QStringLiteral("%1 and %2 overlap or touch").arg(a->first, b->first);
     const auto carpet = placed.find(QStringLiteral("redCarpet500x500"));
     if (carpet != placed.end() && atlas.rect().contains(carpet->second)) {
@@ -135,7 +137,7 @@ void checkSquareImage(const QDir& dir, const QString& fileName, int side, QStrin
         problems << QStringLiteral("%1 is not %2 x %2").arg(fileName).arg(side);
 }
 
-}  // namespace
+} // namespace
 
 QStringList checkAssets(const QString& directory, const std::vector<AssetFile>& regenerated)
 {
@@ -152,4 +154,4 @@ QStringList checkAssets(const QString& directory, const std::vector<AssetFile>& 
     return problems;
 }
 
-}  // namespace atlasgen
+} // namespace atlasgen

@@ -11,4 +11,4 @@ namespace atlasgen {
 // `regenerated` is a second, independent run of the generator, which must match the files byte for byte.
 QStringList checkAssets(const QString& directory, const std::vector<AssetFile>& regenerated);
 
-}  // namespace atlasgen
+} // namespace atlasgen

@@ -48,7 +48,7 @@ QImage paintNamed(const QString& name, double ratio)
     return {};
 }
 
-}  // namespace
+} // namespace
 
 QStringList requiredPictureNames()
 {
@@ -72,4 +72,4 @@ std::vector<Picture> paintAllPictures(double pixelRatio)
     return pictures;
 }
 
-}  // namespace atlasgen
+} // namespace atlasgen

@@ -20,4 +20,4 @@ QStringList requiredPictureNames();
 // All pictures, painted at pixelRatio times their logical size, in the order of requiredPictureNames.
 std::vector<Picture> paintAllPictures(double pixelRatio);
 
-}  // namespace atlasgen
+} // namespace atlasgen

@@ -18,7 +18,7 @@ constexpr int WIDTH_STEP = 64;
 
 struct Layout {
     QSize size;
-    std::vector<QPoint> cells;  // top left of each picture's cell (gutter included), by input index
+    std::vector<QPoint> cells; // top left of each picture's cell (gutter included), by input index
 };
 
 std::vector<std::size_t> tallestFirst(const std::vector<Picture>& pictures)
@@ -71,7 +71,8 @@ std::optional<Layout> smallestLayout(const std::vector<Picture>& pictures)
             continue;
         // The longest side first, as that is what a GPU limits; then the area.
         const auto cost = [](const Layout& l) {
-            return std::pair(std::max(l.size.width(), l.size.height()), qint64(l.size.width()) * l.size.height());
+            return std::pair(std::max(l.size.width(), l.size.height()),
+                             qint64(l.size.width()) * l.size.height());
         };
         if (!best || cost(*layout) < cost(*best))
             best = std::move(layout);
@@ -98,7 +99,7 @@ void extrudeEdges(QImage& atlas, const QRect& rect)
     }
 }
 
-}  // namespace
+} // namespace
 
 std::optional<Atlas> packAtlas(const std::vector<Picture>& pictures)
 {
@@ -136,4 +137,4 @@ QByteArray atlasDescription(const Atlas& atlas, double pixelRatio)
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-}  // namespace atlasgen
+} // namespace atlasgen

@@ -19,12 +19,12 @@ inline constexpr int MAX_ATLAS_SIDE = 4096;
 
 struct Frame {
     QString name;
-    QRect rect;  // in atlas pixels, without the gutter
+    QRect rect; // in atlas pixels, without the gutter
 };
 
 struct Atlas {
     QImage image;
-    std::vector<Frame> frames;  // in the order the pictures were given
+    std::vector<Frame> frames; // in the order the pictures were given
 };
 
 // Nothing when the pictures do not fit in MAX_ATLAS_SIDE on a side.
@@ -33,4 +33,4 @@ std::optional<Atlas> packAtlas(const std::vector<Picture>& pictures);
 // The JSON description: pixel ratio, atlas size and one rectangle per name.
 QByteArray atlasDescription(const Atlas& atlas, double pixelRatio);
 
-}  // namespace atlasgen
+} // namespace atlasgen

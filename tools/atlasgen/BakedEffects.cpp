@@ -20,7 +20,7 @@ constexpr double GLOW_SPREAD = 2.5;
 constexpr double GLOW_SIGMA = 2.2;
 constexpr double GLOW_STRENGTH = 1.6;
 
-}  // namespace
+} // namespace
 
 QImage paintCardShadow(double pixelRatio)
 {
@@ -44,4 +44,4 @@ QImage paintBigSuitGlow(Suit suit, double pixelRatio)
     return glow;
 }
 
-}  // namespace atlasgen
+} // namespace atlasgen

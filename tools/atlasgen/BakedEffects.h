@@ -13,4 +13,4 @@ QImage paintCardShadow(double pixelRatio);
 // A soft white glow hugging the big symbol of the suit, centred in a margin all round.
 QImage paintBigSuitGlow(Suit suit, double pixelRatio);
 
-}  // namespace atlasgen
+} // namespace atlasgen

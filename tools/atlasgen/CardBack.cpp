@@ -30,13 +30,15 @@ void paintLattice(QPainter& painter, const QRectF& field)
     const QPointF c = field.center();
     // Diagonals both ways through the centre, so the lattice is symmetric about it.
     for (double d = -reach; d <= reach; d += LATTICE_STEP) {
-        painter.drawLine(QPointF(c.x() + d - reach, c.y() - reach), QPointF(c.x() + d + reach, c.y() + reach));
-        painter.drawLine(QPointF(c.x() + d + reach, c.y() - reach), QPointF(c.x() + d - reach, c.y() + reach));
+        painter.drawLine(QPointF(c.x() + d - reach, c.y() - reach),
+                         QPointF(c.x() + d + reach, c.y() + reach));
+        painter.drawLine(QPointF(c.x() + d + reach, c.y() - reach),
+                         QPointF(c.x() + d - reach, c.y() + reach));
     }
     painter.setPen(Qt::NoPen);
     painter.setBrush(GOLD);
-    for (double y = c.y() - std::floor((c.y() - field.top()) / LATTICE_STEP) * LATTICE_STEP; y < field.bottom();
-         y += LATTICE_STEP)
+    for (double y = c.y() - std::floor((c.y() - field.top()) / LATTICE_STEP) * LATTICE_STEP;
+         y < field.bottom(); y += LATTICE_STEP)
         for (double x = c.x() - std::floor((c.x() - field.left()) / LATTICE_STEP) * LATTICE_STEP;
              x < field.right(); x += LATTICE_STEP)
             painter.drawEllipse(QPointF(x, y), 0.35, 0.35);
@@ -71,7 +73,7 @@ void paintRosette(QPainter& painter, QPointF centre)
     painter.drawEllipse(centre, 1.0, 1.0);
 }
 
-}  // namespace
+} // namespace
 
 QImage paintCardBack(double pixelRatio)
 {
@@ -98,4 +100,4 @@ QImage paintCardBack(double pixelRatio)
     return canvas.finish();
 }
 
-}  // namespace atlasgen
+} // namespace atlasgen

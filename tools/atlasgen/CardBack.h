@@ -7,4 +7,4 @@ namespace atlasgen {
 
 QImage paintCardBack(double pixelRatio);
 
-}  // namespace atlasgen
+} // namespace atlasgen

@@ -67,7 +67,7 @@ void paintAce(QPainter& painter, Suit suit)
     paintPip(painter, suit, centre, ACE_OF_SPADES_PIP_SIZE);
 }
 
-}  // namespace
+} // namespace
 
 int valueFromRankWord(const QString& word)
 {
@@ -118,4 +118,4 @@ QImage paintCardFace(Suit suit, int value, double pixelRatio)
     return canvas.finish();
 }
 
-}  // namespace atlasgen
+} // namespace atlasgen

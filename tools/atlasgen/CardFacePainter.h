@@ -28,4 +28,4 @@ QImage paintCardFace(Suit suit, int value, double pixelRatio);
 // The white card with its grey edge, also the ground of the application icon's cards.
 void paintCardBlank(QPainter& painter);
 
-}  // namespace atlasgen
+} // namespace atlasgen

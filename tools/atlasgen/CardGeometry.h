@@ -39,4 +39,4 @@ inline QPainterPath cardOutline(const QRectF& rect = CARD_RECT)
     return path;
 }
 
-}  // namespace atlasgen
+} // namespace atlasgen

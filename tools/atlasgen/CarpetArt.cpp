@@ -18,7 +18,7 @@ constexpr double TILE = scene::CARPET_SIZE.width;
 static_assert(scene::CARPET_SIZE.width == scene::CARPET_SIZE.height, "the carpet tile is square");
 constexpr int MOTIFS_PER_TILE = 4;
 constexpr double MOTIF_PERIOD = TILE / MOTIFS_PER_TILE;
-constexpr int MOTTLE_CELLS = 8;  // cells of the slow colour variation across one tile
+constexpr int MOTTLE_CELLS = 8; // cells of the slow colour variation across one tile
 constexpr double MOTTLE_DEPTH = 0.07;
 constexpr double GRAIN_DEPTH = 0.06;
 constexpr std::uint32_t MOTTLE_SEED = 11;
@@ -69,12 +69,16 @@ void paintDamask(QPainter& painter)
         for (int column = -1; column <= MOTIFS_PER_TILE; ++column) {
             const QPointF corner(column * MOTIF_PERIOD, row * MOTIF_PERIOD);
             paintQuatrefoil(painter, corner, MOTIF_PERIOD * 0.17);
-            paintSmallDiamond(painter, corner + QPointF(MOTIF_PERIOD / 2, MOTIF_PERIOD / 2), MOTIF_PERIOD * 0.07);
+            paintSmallDiamond(painter, corner + QPointF(MOTIF_PERIOD / 2, MOTIF_PERIOD / 2),
+                              MOTIF_PERIOD * 0.07);
         }
     }
 }
 
-double smooth(double t) { return t * t * (3 - 2 * t); }
+double smooth(double t)
+{
+    return t * t * (3 - 2 * t);
+}
 
 // Value noise on a lattice that wraps at the tile's edge.
 double mottle(double u, double v)
@@ -102,13 +106,15 @@ void applyTexture(QImage& tile)
             const double slow = mottle(double(x) / tile.width(), double(y) / tile.height()) * MOTTLE_DEPTH;
             const double grain = (latticeNoise(x, y, GRAIN_SEED) * 2 - 1) * GRAIN_DEPTH;
             const double factor = 1 + slow + grain;
-            auto shade = [factor](int channel) { return std::clamp(int(std::lround(channel * factor)), 0, 255); };
+            auto shade = [factor](int channel) {
+                return std::clamp(int(std::lround(channel * factor)), 0, 255);
+            };
             row[x] = qRgb(shade(qRed(row[x])), shade(qGreen(row[x])), shade(qBlue(row[x])));
         }
     }
 }
 
-}  // namespace
+} // namespace
 
 QImage paintCarpetTile(double pixelRatio)
 {
@@ -121,4 +127,4 @@ QImage paintCarpetTile(double pixelRatio)
     return tile;
 }
 
-}  // namespace atlasgen
+} // namespace atlasgen

@@ -25,7 +25,7 @@ void paintPanelFrame(QPainter& painter, const QRectF& panel, Suit suit)
     painter.restore();
 }
 
-}  // namespace
+} // namespace
 
 void paintCourtPanel(QPainter& painter, const QRectF& panel, Suit suit, int value)
 {
@@ -48,4 +48,4 @@ void paintCourtPanel(QPainter& painter, const QRectF& panel, Suit suit, int valu
     paintPanelFrame(painter, panel, suit);
 }
 
-}  // namespace atlasgen
+} // namespace atlasgen

@@ -12,4 +12,4 @@ namespace atlasgen {
 // Paints the court picture of `value` (Boer, Koningin or Koning) into panel on a card.
 void paintCourtPanel(QPainter& painter, const QRectF& panel, Suit suit, int value);
 
-}  // namespace atlasgen
+} // namespace atlasgen

@@ -22,7 +22,10 @@ constexpr double LINE = 0.45;
 constexpr double NECK_Y = -19.5;
 constexpr double HEAD_SCALE = 1.1;
 
-QPen outlinePen(double width = LINE) { return QPen(OUTLINE, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+QPen outlinePen(double width = LINE)
+{
+    return QPen(OUTLINE, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
 
 void fillOutlined(QPainter& painter, const QPainterPath& path, const QColor& fill)
 {
@@ -145,7 +148,7 @@ void paintKingHead(QPainter& painter, const CourtLook& look)
     fillOutlined(painter, moustache, look.hair);
     paintMouth(painter);
 
-    QPainterPath cap;  // the velvet inside the crown
+    QPainterPath cap; // the velvet inside the crown
     cap.addEllipse(QPointF(0, -35.5), 6, 4);
     fillOutlined(painter, cap, COURT_RED);
     QPainterPath crown;
@@ -173,7 +176,7 @@ void paintKingHead(QPainter& painter, const CourtLook& look)
 
 void paintQueenHead(QPainter& painter, const CourtLook& look)
 {
-    QPainterPath hair;  // falls behind the face down to the shoulders
+    QPainterPath hair; // falls behind the face down to the shoulders
     hair.moveTo(0, -34.5);
     hair.cubicTo(-7, -34.5, -9.5, -30, -9, -24);
     hair.cubicTo(-8.8, -20, -10, -18, -11, -16.5);
@@ -215,7 +218,7 @@ void paintQueenHead(QPainter& painter, const CourtLook& look)
 void paintBoerHead(QPainter& painter, const CourtLook& look)
 {
     paintFace(painter);
-    QPainterPath hair;  // short locks below the cap
+    QPainterPath hair; // short locks below the cap
     hair.moveTo(-6.3, -28);
     hair.cubicTo(-7.5, -25, -7.5, -22, -6.8, -20.5);
     hair.lineTo(-5.2, -24);
@@ -323,7 +326,7 @@ void paintArm(QPainter& painter, const CourtLook& look)
     fillOutlined(painter, hand, SKIN);
 }
 
-}  // namespace
+} // namespace
 
 CourtLook courtLook(Suit suit, int value)
 {
@@ -363,4 +366,4 @@ void paintCourtHalf(QPainter& painter, const CourtLook& look)
     painter.restore();
 }
 
-}  // namespace atlasgen
+} // namespace atlasgen

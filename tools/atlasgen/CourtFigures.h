@@ -21,10 +21,10 @@ struct CourtLook {
     QColor robe;
     QColor placket;
     QColor hair;
-    QColor trim;  // side bands and belt
+    QColor trim; // side bands and belt
 };
 
 CourtLook courtLook(Suit suit, int value);
 void paintCourtHalf(QPainter& painter, const CourtLook& look);
 
-}  // namespace atlasgen
+} // namespace atlasgen

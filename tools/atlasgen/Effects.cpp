@@ -69,7 +69,7 @@ void blurColumns(QImage& image, int radius)
     }
 }
 
-}  // namespace
+} // namespace
 
 QImage blurred(const QImage& image, double sigmaPixels)
 {
@@ -104,4 +104,4 @@ double latticeNoise(std::uint32_t x, std::uint32_t y, std::uint32_t seed)
     return (h >> 8) / 16777216.0;
 }
 
-}  // namespace atlasgen
+} // namespace atlasgen

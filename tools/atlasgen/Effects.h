@@ -18,4 +18,4 @@ void strengthen(QImage& image, double factor);
 // the same number, on every machine.
 double latticeNoise(std::uint32_t x, std::uint32_t y, std::uint32_t seed);
 
-}  // namespace atlasgen
+} // namespace atlasgen

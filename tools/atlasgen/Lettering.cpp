@@ -22,11 +22,17 @@ QFont letteringFont()
     return font;
 }
 
-}  // namespace
+} // namespace
 
-QString letteringFamily() { return QStringLiteral("DejaVu Sans"); }
+QString letteringFamily()
+{
+    return QStringLiteral("DejaVu Sans");
+}
 
-bool letteringFamilyAvailable() { return QFontInfo(letteringFont()).family() == letteringFamily(); }
+bool letteringFamilyAvailable()
+{
+    return QFontInfo(letteringFont()).family() == letteringFamily();
+}
 
 QPainterPath fittedText(const QString& text, const QRectF& box)
 {
@@ -44,4 +50,4 @@ QPainterPath fittedText(const QString& text, const QRectF& box)
     return t.map(path);
 }
 
-}  // namespace atlasgen
+} // namespace atlasgen

@@ -15,4 +15,4 @@ QPainterPath fittedText(const QString& text, const QRectF& box);
 QString letteringFamily();
 bool letteringFamilyAvailable();
 
-}  // namespace atlasgen
+} // namespace atlasgen

@@ -15,7 +15,8 @@ public:
     {
         image_.fill(Qt::transparent);
         painter_.begin(&image_);
-        painter_.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+        painter_.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                                QPainter::TextAntialiasing);
         painter_.scale(pixelRatio, pixelRatio);
     }
     PictureCanvas(const PictureCanvas&) = delete;
@@ -34,4 +35,4 @@ private:
     QPainter painter_;
 };
 
-}  // namespace atlasgen
+} // namespace atlasgen

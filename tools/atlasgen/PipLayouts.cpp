@@ -18,7 +18,7 @@ void addCentre(std::vector<PipSpot>& spots, std::initializer_list<double> rows)
         spots.push_back({0, row, row > 0.5});
 }
 
-}  // namespace
+} // namespace
 
 std::vector<PipSpot> pipLayout(int value)
 {
@@ -62,4 +62,4 @@ std::vector<PipSpot> pipLayout(int value)
     return spots;
 }
 
-}  // namespace atlasgen
+} // namespace atlasgen

@@ -72,7 +72,7 @@ QPainterPath makeClub()
     p.addEllipse(QPointF(0, -26), LEAF_RADIUS, LEAF_RADIUS);
     p.addEllipse(QPointF(-26, 12), LEAF_RADIUS, LEAF_RADIUS);
     p.addEllipse(QPointF(26, 12), LEAF_RADIUS, LEAF_RADIUS);
-    QPainterPath heart;  // fills the gap between the three leaves
+    QPainterPath heart; // fills the gap between the three leaves
     heart.moveTo(0, -12);
     heart.lineTo(14, 8);
     heart.lineTo(0, 22);
@@ -82,7 +82,7 @@ QPainterPath makeClub()
     return p.simplified().united(heart).united(makeStem(8)).simplified();
 }
 
-}  // namespace
+} // namespace
 
 Suit suitFromWord(const QString& word)
 {
@@ -95,9 +95,15 @@ Suit suitFromWord(const QString& word)
     return Suit::Klaveren;
 }
 
-bool isRed(Suit suit) { return suit == Suit::Harten || suit == Suit::Ruiten; }
+bool isRed(Suit suit)
+{
+    return suit == Suit::Harten || suit == Suit::Ruiten;
+}
 
-QColor suitColor(Suit suit) { return isRed(suit) ? QColor(0xc8, 0x14, 0x1e) : QColor(0x1c, 0x1c, 0x22); }
+QColor suitColor(Suit suit)
+{
+    return isRed(suit) ? QColor(0xc8, 0x14, 0x1e) : QColor(0x1c, 0x1c, 0x22);
+}
 
 const QPainterPath& suitPath(Suit suit)
 {
@@ -120,4 +126,4 @@ void paintPip(QPainter& painter, Suit suit, QPointF centre, double size, bool up
     painter.fillPath(suitPathAt(suit, centre, size, upsideDown), suitColor(suit));
 }
 
-}  // namespace atlasgen
+} // namespace atlasgen

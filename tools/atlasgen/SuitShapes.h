@@ -28,4 +28,4 @@ QPainterPath suitPathAt(Suit suit, QPointF centre, double size, bool upsideDown 
 // A plain pip in the suit's ink.
 void paintPip(QPainter& painter, Suit suit, QPointF centre, double size, bool upsideDown = false);
 
-}  // namespace atlasgen
+} // namespace atlasgen

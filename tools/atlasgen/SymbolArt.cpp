@@ -11,11 +11,14 @@ namespace atlasgen {
 
 namespace {
 
-constexpr double SMALL_SUIT_INK = 20.0;  // of the 24 logical units, leaving room for antialiasing
-constexpr double BIG_SUIT_INK = 70.0;    // of 80
+constexpr double SMALL_SUIT_INK = 20.0; // of the 24 logical units, leaving room for antialiasing
+constexpr double BIG_SUIT_INK = 70.0;   // of 80
 constexpr double BIG_SUIT_OUTLINE = 1.0;
 
-QSizeF sizeOf(scene::PictureSize size) { return {size.width, size.height}; }
+QSizeF sizeOf(scene::PictureSize size)
+{
+    return {size.width, size.height};
+}
 
 QLinearGradient bigSuitFill(Suit suit, const QRectF& box)
 {
@@ -35,17 +38,20 @@ void paintGloss(QPainter& painter, const QPainterPath& outline)
 {
     const QRectF box = outline.boundingRect();
     QPainterPath gloss;
-    gloss.addEllipse(QRectF(box.left() - box.width() * 0.1, box.top() - box.height() * 0.45, box.width() * 0.95,
-                            box.height() * 0.95));
+    gloss.addEllipse(QRectF(box.left() - box.width() * 0.1, box.top() - box.height() * 0.45,
+                            box.width() * 0.95, box.height() * 0.95));
     QLinearGradient shine(box.topLeft(), QPointF(box.left(), box.center().y()));
     shine.setColorAt(0, QColor(255, 255, 255, 110));
     shine.setColorAt(1, QColor(255, 255, 255, 0));
     painter.fillPath(gloss.intersected(outline), shine);
 }
 
-}  // namespace
+} // namespace
 
-QPainterPath bigSuitOutline(Suit suit, QPointF centre) { return suitPathAt(suit, centre, BIG_SUIT_INK); }
+QPainterPath bigSuitOutline(Suit suit, QPointF centre)
+{
+    return suitPathAt(suit, centre, BIG_SUIT_INK);
+}
 
 QImage paintSmallSuit(Suit suit, double pixelRatio)
 {
@@ -67,4 +73,4 @@ QImage paintBigSuit(Suit suit, double pixelRatio)
     return canvas.finish();
 }
 
-}  // namespace atlasgen
+} // namespace atlasgen

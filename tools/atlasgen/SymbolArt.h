@@ -15,4 +15,4 @@ QImage paintBigSuit(Suit suit, double pixelRatio);
 // The outline of the big symbol with its centre at `centre`, shared with its baked glow.
 QPainterPath bigSuitOutline(Suit suit, QPointF centre);
 
-}  // namespace atlasgen
+} // namespace atlasgen

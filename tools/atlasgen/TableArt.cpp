@@ -87,7 +87,7 @@ void paintFelt(QPainter& painter, double pixelRatio)
     painter.drawPath(felt);
 }
 
-}  // namespace
+} // namespace
 
 QImage paintTable(double pixelRatio)
 {
@@ -116,4 +116,4 @@ QImage paintSelectievierkant(double pixelRatio)
     return canvas.finish();
 }
 
-}  // namespace atlasgen
+} // namespace atlasgen

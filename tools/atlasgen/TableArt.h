@@ -10,4 +10,4 @@ QImage paintTable(double pixelRatio);
 QImage paintCarpetTile(double pixelRatio);
 QImage paintSelectievierkant(double pixelRatio);
 
-}  // namespace atlasgen
+} // namespace atlasgen

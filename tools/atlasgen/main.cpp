@@ -21,7 +21,7 @@ std::optional<std::vector<atlasgen::AssetFile>> makeOrReport(QTextStream& err)
     return files;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -30,12 +30,14 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Draws the Tarvel card atlas, icon and loading picture."));
+    parser.setApplicationDescription(
+        QStringLiteral("Draws the Tarvel card atlas, icon and loading picture."));
     parser.addHelpOption();
-    const QCommandLineOption checkOption(QStringLiteral("check"),
-                                         QStringLiteral("Verify the written files and that a second run matches."));
+    const QCommandLineOption checkOption(
+        QStringLiteral("check"), QStringLiteral("Verify the written files and that a second run matches."));
     parser.addOption(checkOption);
-    parser.addPositionalArgument(QStringLiteral("outdir"), QStringLiteral("Folder to write the assets into."));
+    parser.addPositionalArgument(QStringLiteral("outdir"),
+                                 QStringLiteral("Folder to write the assets into."));
     parser.process(app);
     QTextStream err(stderr);
     if (parser.positionalArguments().size() != 1) {
