@@ -1,0 +1,47 @@
+// The settings store on disk: one INI file per store in a given folder, one INI group per
+// record. A file that cannot be read as settings is moved aside, never deleted; a folder that
+// cannot be written leaves the store working in memory for the rest of the run.
+#pragma once
+
+#include "platform/KeyValueStore.h"
+
+#include <QString>
+#include <QVariantMap>
+
+#include <map>
+#include <optional>
+
+namespace platform {
+
+class IniKeyValueStore final : public KeyValueStore {
+public:
+    // The app passes its application-data folder; tests pass a temporary one.
+    explicit IniKeyValueStore(QString folder);
+
+    // Uses <folder>/<name>.ini. False when nothing can be kept on disk (the store then lives
+    // in memory only).
+    bool open(const QString& name) override;
+    std::optional<QVariantMap> record(const QString& key) const override;
+    void putRecord(const QString& key, const QVariantMap& record) override;
+    bool flush() override;
+
+    QString filePath() const { return filePath_; }
+    // Where a broken store file was moved at open, or empty when none was.
+    QString movedAsidePath() const { return movedAsidePath_; }
+
+private:
+    bool prepareFolder();
+    bool isReadableAsSettings() const;
+    bool moveAside();
+    void readRecords();
+    void warnOnce(const QString& message);
+
+    QString folder_;
+    QString filePath_;
+    QString movedAsidePath_;
+    std::map<QString, QVariantMap> records_;
+    bool onDisk_ = false;
+    bool warned_ = false;
+};
+
+}  // namespace platform
