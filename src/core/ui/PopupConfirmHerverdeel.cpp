@@ -1,0 +1,31 @@
+#include "ui/PopupConfirmHerverdeel.h"
+
+#include "ViewConstants.h"
+#include "ui/TableServices.h"
+
+namespace tarvel {
+
+PopupConfirmHerverdeel::PopupConfirmHerverdeel(ViewConstants& vc, PopUpManager& manager, TableServices& table,
+                                               QObject* parent)
+    : Popup(vc, manager, QStringLiteral("PopupConfirmHerverdeel"), parent), table_(table)
+{
+}
+
+void PopupConfirmHerverdeel::ok()
+{
+    if (!takeAnswer())
+        return;
+    trackGame(ViewConstants::TRACKCODE_EVENT_HERVERDEEL_OK);
+    close();
+    table_.doHerverdeel();
+}
+
+void PopupConfirmHerverdeel::annuleer()
+{
+    if (!takeAnswer())
+        return;
+    trackGame(ViewConstants::TRACKCODE_EVENT_HERVERDEEL_CANCEL);
+    close();
+}
+
+}  // namespace tarvel

@@ -1,0 +1,83 @@
+#include "ui/PopupConfirmResize.h"
+
+#include "StageHost.h"
+#include "ViewConstants.h"
+#include "settings/SaveSettings.h"
+#include "ui/ZoomOpener.h"
+
+namespace tarvel {
+
+PopupConfirmResize::PopupConfirmResize(ViewConstants& vc, PopUpManager& manager, SaveSettings& settings,
+                                       ZoomOpener& opener, QObject* parent)
+    : Popup(vc, manager, QStringLiteral("PopupConfirmResize"), parent), settings_(settings), opener_(opener)
+{
+    countDown();
+    if (vc_.scheduler != nullptr)
+        countdownTimer_ = vc_.scheduler->repeating(COUNTDOWN_STEP_MS, [this] {
+            countDown();
+            if (counter_ <= 0)
+                annuleer();
+        });
+}
+
+PopupConfirmResize::~PopupConfirmResize()
+{
+    stopCountdown();
+}
+
+QString PopupConfirmResize::countdownText() const
+{
+    return COUNTDOWN_PREFIX + QString::number(counter_) + COUNTDOWN_SUFFIX;
+}
+
+void PopupConfirmResize::ok()
+{
+    if (!takeAnswer())
+        return;
+    stopCountdown();
+    trackGame(ViewConstants::TRACKCODE_EVENT_RESIZE);
+    close();
+    settings_.setScale(vc_.zoomFactor());
+}
+
+void PopupConfirmResize::annuleer()
+{
+    if (!takeAnswer())
+        return;
+    stopCountdown();
+    trackGame(ViewConstants::TRACKCODE_EVENT_RESIZE_CANCEL);
+    undoZoom();
+    close();
+}
+
+void PopupConfirmResize::dismissed()
+{
+    if (!takeAnswer())
+        return;
+    stopCountdown();
+    undoZoom();
+}
+
+void PopupConfirmResize::countDown()
+{
+    --counter_;
+    emit countdownChanged();
+}
+
+void PopupConfirmResize::stopCountdown()
+{
+    if (vc_.scheduler != nullptr && countdownTimer_ != 0)
+        vc_.scheduler->cancel(countdownTimer_);
+    countdownTimer_ = 0;
+}
+
+void PopupConfirmResize::undoZoom()
+{
+    opener_.resetSlider();
+    vc_.setZoomFactor(settings_.scale());
+    if (vc_.MAIN != nullptr)
+        vc_.MAIN->onStageResize();
+    opener_.resize();
+}
+
+}  // namespace tarvel

@@ -1,0 +1,36 @@
+#include "ui/PopupDeal.h"
+
+#include "ViewConstants.h"
+#include "platform/Random.h"
+#include "ui/TableServices.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarvel {
+
+PopupDeal::PopupDeal(ViewConstants& vc, PopUpManager& manager, TableServices& table, QObject* parent)
+    : Popup(vc, manager, QStringLiteral("PopupDeal"), parent), table_(table)
+{
+    const double draw = vc.random != nullptr ? vc.random->next() : 0;
+    sliderCoupeer_ = FIRST_START_VALUE + static_cast<int>(std::floor(draw * START_VALUES));
+}
+
+void PopupDeal::setSliderCoupeer(int value)
+{
+    value = std::clamp(value, SLIDER_MINIMUM, SLIDER_MAXIMUM);
+    if (value == sliderCoupeer_)
+        return;
+    sliderCoupeer_ = value;
+    emit sliderCoupeerChanged();
+}
+
+void PopupDeal::deal()
+{
+    if (!takeAnswer())
+        return;
+    close();
+    table_.deal();
+}
+
+}  // namespace tarvel

@@ -1,0 +1,33 @@
+#include "ui/PopupInfo.h"
+
+#include "ViewConstants.h"
+
+#include <QStringList>
+
+namespace tarvel {
+
+PopupInfo::PopupInfo(ViewConstants& vc, PopUpManager& manager, QObject* parent)
+    : Popup(vc, manager, QStringLiteral("PopupInfo"), parent)
+{
+}
+
+QString PopupInfo::text() const
+{
+    return QStringList{DEVELOPER_LINE, PAGE_LINE, QString(), VERSION_PREFIX + ViewConstants::VERSION, QString(),
+                       WISH_LINE}
+        .join(QLatin1Char('\n'));
+}
+
+double PopupInfo::textWidth() const
+{
+    return width() <= MAX_TEXT_WIDTH ? width() : MAX_TEXT_WIDTH;
+}
+
+void PopupInfo::back()
+{
+    if (!takeAnswer())
+        return;
+    close();
+}
+
+}  // namespace tarvel
