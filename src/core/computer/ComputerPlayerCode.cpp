@@ -1,0 +1,223 @@
+#include "computer/ComputerPlayerCode.h"
+
+#include "V_constants.h"
+#include "ViewConstants.h"
+#include "cards/V_Deck.h"
+#include "union/Client.h"
+#include "union/Room.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarvel {
+
+ComputerPlayerCode::ComputerPlayerCode(QString nummer, Client* client, QString naam, ComputerContext context)
+    : nummer_(std::move(nummer)),
+      naam_(naam.isEmpty() ? QStringLiteral("computer ") + nummer_ : std::move(naam)),
+      _client(client),
+      selfID_(client ? client->getClientID() : QString()),
+      context_(std::move(context)),
+      ownDeck_(std::make_unique<V_Deck>()),
+      timers_(*context_.vc.scheduler)
+{
+    // The last agent made supplies the deck all three look cards up in.
+    context_.v.deck = ownDeck_.get();
+    start();
+}
+
+ComputerPlayerCode::~ComputerPlayerCode()
+{
+    if (Room* r = room()) {
+        for (const QString* name :
+             {&V_constants::MSG_DEAL_CARD, &V_constants::MSG_SET_TROEF, &V_constants::MSG_KAARTEN_VERDEELD,
+              &V_constants::MSG_VRAAG_GA_JE_ERVOOR, &V_constants::MSG_NEW_GAME, &V_constants::MSG_NEXT_PLAYER,
+              &V_constants::MSG_PLAY_CARD, &V_constants::MSG_SHOW_DEAL_BUTTON, &V_constants::MSG_KAARTEN_TERUG_BIJEEN})
+            r->removeEventListener(*name, this);
+    }
+    if (context_.v.deck == ownDeck_.get())
+        context_.v.deck = nullptr;
+}
+
+void ComputerPlayerCode::start()
+{
+    if (!_client)
+        return;
+    _client->setAttribute(V_constants::ATT_USERNAME, naam_);
+    _client->setAttribute(V_constants::ATT_ROLE, V_constants::ATT_ROLE_COMPUTER);
+}
+
+void ComputerPlayerCode::startTableForReal()
+{
+    joinRoomForReal();
+    const std::vector<IClient*> clients = context_.seatClients ? context_.seatClients() : std::vector<IClient*>{};
+    const auto clientOf = [&](std::size_t i) { return i < clients.size() ? clients[i] : nullptr; };
+    v_constantsParty->player1 = std::make_unique<V_Player>(0, clientOf(0));
+    v_constantsParty->player2 = std::make_unique<V_Player>(1, clientOf(1));
+    v_constantsParty->player3 = std::make_unique<V_Player>(2, clientOf(2));
+    v_constantsParty->player4 = std::make_unique<V_Player>(3, clientOf(3));
+    for (V_Player* p : {v_constantsParty->player1.get(), v_constantsParty->player2.get(),
+                        v_constantsParty->player3.get(), v_constantsParty->player4.get()}) {
+        if (p->client && p->clientID() == selfID_) {
+            self_ = p;
+            selfI_ = p->i;
+        }
+    }
+    subscribe();
+    v_constantsParty->start();
+}
+
+void ComputerPlayerCode::joinRoomForReal()
+{
+    v_constantsParty = std::make_unique<V_Party>(this, room());
+}
+
+void ComputerPlayerCode::subscribe()
+{
+    Room* r = room();
+    if (!r)
+        return;
+    const auto on = [&](const QString& name, void (ComputerPlayerCode::*listener)(const RoomMessage&)) {
+        r->addEventListener(name, this, [this, listener](const RoomMessage& m) { (this->*listener)(m); });
+    };
+    on(V_constants::MSG_DEAL_CARD, &ComputerPlayerCode::msgDealCardListener);
+    on(V_constants::MSG_SET_TROEF, &ComputerPlayerCode::msgSetTroefListener);
+    on(V_constants::MSG_KAARTEN_VERDEELD, &ComputerPlayerCode::msgKaartenVerdeeldListener);
+    on(V_constants::MSG_VRAAG_GA_JE_ERVOOR, &ComputerPlayerCode::msgVraagGaJeErvoorListener);
+    on(V_constants::MSG_NEW_GAME, &ComputerPlayerCode::msgNewGameListener);
+    on(V_constants::MSG_NEXT_PLAYER, &ComputerPlayerCode::msgNextPlayerListener);
+    on(V_constants::MSG_PLAY_CARD, &ComputerPlayerCode::msgPlayCardListener);
+    on(V_constants::MSG_SHOW_DEAL_BUTTON, &ComputerPlayerCode::msgShowDealButtons);
+    // Last, so that the listeners the table relies on keep their order.
+    on(V_constants::MSG_KAARTEN_TERUG_BIJEEN, &ComputerPlayerCode::msgKaartenTerugBijeenListener);
+}
+
+Room* ComputerPlayerCode::room() const
+{
+    return context_.v.room;
+}
+
+double ComputerPlayerCode::delay(double ms) const
+{
+    const double speed = context_.snelheid ? context_.snelheid() : ViewConstants::MIN_SPEED;
+    // A speed that is no number or not positive would hold the table for ever.
+    return std::isfinite(speed) && speed > 0 ? ms / speed : ms;
+}
+
+rules::ComputerLevel ComputerPlayerCode::level() const
+{
+    const QString& d = context_.vc.difficulty;
+    if (d == ViewConstants::difficulty_EASY)
+        return rules::ComputerLevel::Easy;
+    // The hard difficulty has no play of its own yet.
+    if (d == ViewConstants::difficulty_NORMAL || d == ViewConstants::difficulty_HARD)
+        return rules::ComputerLevel::Normal;
+    return rules::ComputerLevel::Unknown;
+}
+
+V_card* ComputerPlayerCode::getClientCard(const QString& sCard) const
+{
+    return context_.v.deck ? context_.v.deck->find(sCard) : nullptr;
+}
+
+V_Player* ComputerPlayerCode::getClientPlayer(const QString& sPlayerID) const
+{
+    if (!v_constantsParty)
+        return nullptr;
+    for (V_Player* p : v_constantsParty->players)
+        if (p && p->client && p->clientID() == sPlayerID)
+            return p;
+    return nullptr;
+}
+
+void ComputerPlayerCode::msgDealCardListener(const RoomMessage& m)
+{
+    V_card* kaart = getClientCard(m.data.var(1).text());
+    V_Player* speler = getClientPlayer(m.data.var(2).text());
+    if (kaart && speler)
+        kaart->owner = speler;
+}
+
+void ComputerPlayerCode::msgKaartenVerdeeldListener(const RoomMessage&)
+{
+    ++dealEpoch_;
+    ++gameEpoch_;
+    if (!self_ || !context_.v.deck)
+        return;
+    self_->cards.clear();
+    for (V_card& kaart : context_.v.deck->cards)
+        if (kaart.owner && kaart.owner->clientID() == selfID_)
+            self_->cards.push_back(&kaart);
+}
+
+void ComputerPlayerCode::msgKaartenTerugBijeenListener(const RoomMessage&)
+{
+    ++dealEpoch_;
+    ++gameEpoch_;
+}
+
+void ComputerPlayerCode::msgNewGameListener(const RoomMessage& m)
+{
+    ++gameEpoch_;
+    if (!v_constantsParty || v_constantsParty->players.size() != 4)
+        return;
+    const int troef = m.data.var(2).toInt();
+    V_Game* game = v_constantsParty->newGame(m.data.var(1).text(), troef);
+    game->troef = troef;
+    V_Team team1;
+    V_Team team2;
+    for (int seat = 0; seat < 4; ++seat) {
+        V_Player* p = v_constantsParty->players[static_cast<std::size_t>(seat)];
+        (m.data.var(3 + seat).toInt(1) == 0 ? team1 : team2).players.push_back(p);
+    }
+    newRoundNaTeamsVerdeeld(std::move(team1), std::move(team2));
+}
+
+void ComputerPlayerCode::newRoundNaTeamsVerdeeld(V_Team team1, V_Team team2)
+{
+    V_Game* game = v_constantsParty->currentGame();
+    game->teams.push_back(std::move(team1));
+    game->teams.push_back(std::move(team2));
+    game->newRound();
+}
+
+void ComputerPlayerCode::msgSetTroefListener(const RoomMessage& m)
+{
+    if (V_Game* game = v_constantsParty ? v_constantsParty->currentGame() : nullptr)
+        game->troef = m.data.var(1).toInt(game->troef);
+}
+
+void ComputerPlayerCode::msgPlayCardListener(const RoomMessage& m)
+{
+    V_Game* game = v_constantsParty ? v_constantsParty->currentGame() : nullptr;
+    V_Round* slag = game ? game->currentRound() : nullptr;
+    V_card* kaart = getClientCard(m.data.var(1).text());
+    // A card after the last trick of the game is full belongs to no trick.
+    if (!slag || !kaart || slag->cards.size() >= CARDS_PER_TRICK)
+        return;
+    slag->cards.push_back(kaart);
+    if (self_ && m.data.var(4).text() == selfID_) {
+        auto& hand = self_->cards;
+        const auto it = std::find(hand.rbegin(), hand.rend(), kaart);
+        if (it != hand.rend())
+            hand.erase(std::next(it).base());
+    }
+    if (slag->cards.size() == CARDS_PER_TRICK && game->rounds.size() < TRICKS_PER_GAME)
+        game->newRound();
+}
+
+void ComputerPlayerCode::msgShowDealButtons(const RoomMessage& m)
+{
+    if (selfID_.isEmpty() || m.data.var(1).text() != selfID_ || msgShowDealButtonsBool)
+        return;
+    msgShowDealButtonsBool = true;
+    timers_.singleShot(delay(DEAL_REQUEST_DELAY), [this] { sendMsgCompputerDeal(); });
+}
+
+void ComputerPlayerCode::sendMsgCompputerDeal()
+{
+    msgShowDealButtonsBool = false;
+    if (Room* r = room())
+        r->sendMessage(V_constants::MSG_COMPUTER_DEAL);
+}
+
+}  // namespace tarvel

@@ -1,0 +1,128 @@
+// One computer seat: a client of the room that keeps its own model of the party from the
+// messages, asks to deal when it is the dealer, answers the bidding and plays its cards.
+#pragma once
+
+#include "Constants.h"
+#include "computer/ComputerContext.h"
+#include "computer/PendingTimers.h"
+#include "records/V_Party.h"
+#include "rules/ComputerLevel.h"
+#include "rules/V_hand.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+namespace tarvel {
+
+class Client;
+class Room;
+class V_Deck;
+struct RoomMessage;
+struct V_card;
+
+namespace rules {
+struct BiedAntwoord;
+struct SpelSituatie;
+}  // namespace rules
+
+class ComputerPlayerCode {
+public:
+    static constexpr int GEEN_TROEF = TableVocabulary::GEEN_TROEF;
+    static constexpr int SCHOPPEN = TableVocabulary::SCHOPPEN;
+    static constexpr int KLAVEREN = TableVocabulary::KLAVEREN;
+    static constexpr int RUITEN = TableVocabulary::RUITEN;
+    static constexpr int HARTEN = TableVocabulary::HARTEN;
+    static constexpr int AAS = TableVocabulary::AAS;
+
+    // Milliseconds at speed 1; every one is divided by the speed setting.
+    static constexpr double DEAL_REQUEST_DELAY = 2000;
+    static constexpr double ANSWER_DELAY = 1000;
+    static constexpr double THINKING_TIME_MIN = 250;
+    static constexpr double THINKING_TIME_RANDOM = 750;
+    static constexpr double LEAD_EXTRA_THINKING = 1500;
+    static constexpr double PLAY_DELAY = 1000;
+    static constexpr double FIRST_TRICK_EXTRA_PLAY_DELAY = 1500;
+
+    // Where the agent's card lands on the table: each card of the trick further right and lower.
+    static constexpr int LANDING_X = 250;
+    static constexpr int LANDING_Y = 100;
+    static constexpr int LANDING_STEP = 60;
+
+    static constexpr std::size_t CARDS_PER_TRICK = 4;
+    static constexpr std::size_t TRICKS_PER_GAME = 13;
+
+    // An empty name becomes "computer " and the number.
+    ComputerPlayerCode(QString nummer, Client* client, QString naam, ComputerContext context);
+    ComputerPlayerCode(const ComputerPlayerCode&) = delete;
+    ComputerPlayerCode& operator=(const ComputerPlayerCode&) = delete;
+    ~ComputerPlayerCode();
+
+    // Publishes the seat's name and role on the client.
+    void start();
+    // Builds the model of the four seats and starts listening to the room; once, after the
+    // four clients have joined.
+    void startTableForReal();
+
+    V_card* getClientCard(const QString& sCard) const;
+    V_Player* getClientPlayer(const QString& sPlayerID) const;
+    Client* client() const { return _client; }
+
+    const QString& nummer() const { return nummer_; }
+    const QString& naam() const { return naam_; }
+    const QString& selfID() const { return selfID_; }
+    V_Player* self() const { return self_; }
+    int selfI() const { return selfI_; }
+    V_Party* party() const { return v_constantsParty.get(); }
+    bool dealRequestPending() const { return msgShowDealButtonsBool; }
+
+private:
+    // A deal or a game that an answer or a play was decided in; it is dropped when that moment
+    // has passed (the cards were gathered, dealt again or a new game began).
+    using Epoch = std::uint64_t;
+
+    void joinRoomForReal();
+    void subscribe();
+    Room* room() const;
+    double delay(double ms) const;
+    rules::ComputerLevel level() const;
+
+    // The model (ComputerPlayerCode.cpp).
+    void msgDealCardListener(const RoomMessage& m);
+    void msgSetTroefListener(const RoomMessage& m);
+    void msgKaartenVerdeeldListener(const RoomMessage& m);
+    void msgNewGameListener(const RoomMessage& m);
+    void newRoundNaTeamsVerdeeld(V_Team team1, V_Team team2);
+    void msgPlayCardListener(const RoomMessage& m);
+    void msgShowDealButtons(const RoomMessage& m);
+    void sendMsgCompputerDeal();
+    void msgKaartenTerugBijeenListener(const RoomMessage& m);
+
+    // The bidding (ComputerPlayerCode_bidding.cpp).
+    void msgVraagGaJeErvoorListener(const RoomMessage& m);
+    void stuurAntwoord(const QString& message, const rules::BiedAntwoord& antwoord, Epoch deal);
+
+    // The turn (ComputerPlayerCode_turn.cpp).
+    void msgNextPlayerListener(const RoomMessage& m);
+    void nextPlayer(const QString& sPlayerID, Epoch game);
+    V_card* kiesKaart(const rules::V_hand& kandidaten, const V_Game& game) const;
+    rules::SpelSituatie spelSituatie(const V_Game& game) const;
+    void legSKaart(V_card* kaart, Epoch game);
+
+    QString nummer_;
+    QString naam_;
+    Client* _client = nullptr;
+    QString selfID_;
+    ComputerContext context_;
+    std::unique_ptr<V_Deck> ownDeck_;
+    std::unique_ptr<V_Party> v_constantsParty;
+    V_Player* self_ = nullptr;
+    int selfI_ = -1;
+    bool msgShowDealButtonsBool = false;
+    Epoch dealEpoch_ = 0;
+    Epoch gameEpoch_ = 0;
+    PendingTimers timers_;
+};
+
+}  // namespace tarvel

@@ -1,0 +1,104 @@
+// The agent's turn: a moment to think, the candidate cards, the choice by difficulty and the
+// play a moment later. One choice per trick, however often the table names the seat.
+#include "computer/ComputerPlayerCode.h"
+
+#include "V_constants.h"
+#include "ViewConstants.h"
+#include "cards/V_card.h"
+#include "rules/CardChoice.h"
+#include "rules/CardPicks.h"
+#include "rules/TurnCandidates.h"
+#include "union/Room.h"
+
+#include "platform/Random.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarvel {
+
+namespace {
+std::vector<QString> seatIDs(const V_Team& team)
+{
+    std::vector<QString> ids;
+    for (const V_Player* p : team.players)
+        ids.push_back(p ? p->clientID() : QString());
+    return ids;
+}
+}  // namespace
+
+void ComputerPlayerCode::msgNextPlayerListener(const RoomMessage& m)
+{
+    V_Game* game = v_constantsParty ? v_constantsParty->currentGame() : nullptr;
+    const V_Round* slag = game ? game->currentRound() : nullptr;
+    if (!slag)
+        return;
+    double denktijd = std::floor(THINKING_TIME_MIN + context_.vc.random->next() * THINKING_TIME_RANDOM);
+    if (slag->cards.empty())
+        denktijd += LEAD_EXTRA_THINKING;
+    const QString speler = m.data.var(1).text();
+    if (selfID_.isEmpty() || speler != selfID_)
+        return;
+    const Epoch epoch = gameEpoch_;
+    timers_.singleShot(delay(denktijd), [this, speler, epoch] { nextPlayer(speler, epoch); });
+}
+
+void ComputerPlayerCode::nextPlayer(const QString& sPlayerID, Epoch game)
+{
+    if (sPlayerID != selfID_ || !self_ || game != gameEpoch_)
+        return;
+    V_Game* spel = v_constantsParty->currentGame();
+    V_Round* slag = spel ? spel->currentRound() : nullptr;
+    if (!slag || slag->played)
+        return;
+    const bool eersteSlag = spel->rounds.size() == 1;
+    const rules::V_hand kandidaten = rules::kandidaten(self_->cards, slag->cards, eersteSlag, spel->mode, spel->troef);
+    const double speelVertraging = PLAY_DELAY + (eersteSlag ? FIRST_TRICK_EXTRA_PLAY_DELAY : 0);
+    slag->played = true;
+    V_card* kaart = kiesKaart(kandidaten, *spel);
+    if (!kaart)
+        return;
+    timers_.singleShot(delay(speelVertraging), [this, kaart, game] { legSKaart(kaart, game); });
+}
+
+V_card* ComputerPlayerCode::kiesKaart(const rules::V_hand& kandidaten, const V_Game& game) const
+{
+    if (level() == rules::ComputerLevel::Easy)
+        return rules::willekeurigeKaart(kandidaten, *context_.vc.random);
+    // A difficulty the agent does not know still plays, or the table would wait on this seat.
+    return kandidaten.empty() ? nullptr
+                              : rules::kiesKaartNormalDifficulty(kandidaten, spelSituatie(game), *context_.vc.random);
+}
+
+rules::SpelSituatie ComputerPlayerCode::spelSituatie(const V_Game& game) const
+{
+    rules::SpelSituatie s;
+    s.hand = self_->cards;
+    if (const V_Round* slag = game.currentRound())
+        for (V_card* kaart : slag->cards)
+            s.slag.push_back({kaart, kaart->owner ? kaart->owner->clientID() : QString()});
+    s.mode = game.mode;
+    s.troef = game.troef;
+    s.eersteSlag = game.rounds.size() == 1;
+    for (std::size_t t = 0; t < s.teams.size() && t < game.teams.size(); ++t)
+        s.teams[t] = seatIDs(game.teams[t]);
+    s.selfID = selfID_;
+    return s;
+}
+
+void ComputerPlayerCode::legSKaart(V_card* kaart, Epoch game)
+{
+    // The game this card was chosen in was closed by a new deal, or the card has left the hand.
+    if (game != gameEpoch_ || !self_ || std::find(self_->cards.begin(), self_->cards.end(), kaart) == self_->cards.end())
+        return;
+    V_Game* spel = v_constantsParty->currentGame();
+    const V_Round* slag = spel ? spel->currentRound() : nullptr;
+    Room* r = room();
+    if (!slag || !r)
+        return;
+    const int n = static_cast<int>(slag->cards.size());
+    r->sendMessage(V_constants::MSG_PLAY_CARD,
+                   {kaart->naam, LANDING_X + LANDING_STEP * n, LANDING_Y + LANDING_STEP * n, selfID_});
+}
+
+}  // namespace tarvel
