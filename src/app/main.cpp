@@ -1,19 +1,19 @@
 // Starts the game window.
+#include "TarvelSinglePlayerMain.h"
+
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
-#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(TarvelPlugin)
 
 int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
-    QQmlApplicationEngine engine;
-    engine.loadData(R"(
-        import QtQuick
-        Window {
-            visible: true; width: 720; height: 900; color: "#2e6b3a"; title: "Tarvel"
-            Text { anchors.centerIn: parent; text: "Tarvel wordt gestart..."; color: "white"; font.pixelSize: 28 }
-        })");
-    if (engine.rootObjects().isEmpty())
+    QGuiApplication::setApplicationName(QStringLiteral("tarvel"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tarvel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("be.kwadrol.tarvel"));
+    tarvel::TarvelSinglePlayerMain game;
+    if (!game.start())
         return 1;
     return app.exec();
 }

@@ -1,0 +1,65 @@
+#include "Atlas.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQuickWindow>
+#include <QSGTexture>
+
+namespace tarvel {
+
+Atlas::Atlas(QObject* parent) : QObject(parent) {}
+
+Atlas::~Atlas()
+{
+    // Textures of windows still alive belong to their scene graph, which outlives us only at
+    // shutdown; leaving them to it avoids deleting on the wrong thread.
+    textures_.clear();
+}
+
+bool Atlas::load(const QString& imagePath, const QString& descriptionPath)
+{
+    QFile description(descriptionPath);
+    if (!description.open(QIODevice::ReadOnly))
+        return false;
+    const QJsonObject root = QJsonDocument::fromJson(description.readAll()).object();
+    const QImage image(imagePath);
+    if (image.isNull() || root.isEmpty())
+        return false;
+    QHash<QString, QRectF> frames;
+    const QJsonObject list = root.value(QStringLiteral("frames")).toObject();
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        const QJsonObject r = it.value().toObject();
+        frames.insert(it.key(), QRectF(r.value(QStringLiteral("x")).toDouble(), r.value(QStringLiteral("y")).toDouble(),
+                                       r.value(QStringLiteral("w")).toDouble(), r.value(QStringLiteral("h")).toDouble()));
+    }
+    image_ = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    frames_ = std::move(frames);
+    pixelRatio_ = root.value(QStringLiteral("pixelRatio")).toDouble(1);
+    return true;
+}
+
+QSGTexture* Atlas::texture(QQuickWindow* window)
+{
+    if (window == nullptr || image_.isNull())
+        return nullptr;
+    if (QSGTexture* existing = textures_.value(window))
+        return existing;
+    QSGTexture* texture = window->createTextureFromImage(image_, QQuickWindow::TextureHasAlphaChannel);
+    texture->setFiltering(QSGTexture::Linear);
+    texture->setMipmapFiltering(QSGTexture::Linear);
+    textures_.insert(window, texture);
+    if (watched_.contains(window))
+        return texture;
+    watched_.insert(window);
+    // The scene graph of a window can go away (hidden window, lost context) and come back.
+    connect(window, &QQuickWindow::sceneGraphInvalidated, this, [this, window] { delete textures_.take(window); },
+            Qt::DirectConnection);
+    connect(window, &QObject::destroyed, this, [this, window] {
+        textures_.remove(window);
+        watched_.remove(window);
+    });
+    return texture;
+}
+
+}  // namespace tarvel

@@ -1,0 +1,45 @@
+// The card atlas as the renderer uses it: the packed picture and the rectangle of every named
+// picture in it, and one texture of it per window, shared by every scene view of that window.
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QRectF>
+#include <QSet>
+#include <QString>
+
+class QQuickWindow;
+class QSGTexture;
+
+namespace tarvel {
+
+class Atlas : public QObject {
+    Q_OBJECT
+public:
+    explicit Atlas(QObject* parent = nullptr);
+    ~Atlas() override;
+
+    // Reads the picture and its JSON description; false when either is missing or unreadable.
+    bool load(const QString& imagePath, const QString& descriptionPath);
+    bool isLoaded() const { return !image_.isNull(); }
+
+    // The named picture's rectangle in atlas pixels; empty for an unknown name.
+    QRectF frame(const QString& name) const { return frames_.value(name); }
+    bool contains(const QString& name) const { return frames_.contains(name); }
+    double pixelRatio() const { return pixelRatio_; }
+    const QImage& image() const { return image_; }
+
+    // The texture for this window, made on first use. Call only where the scene graph may make
+    // textures (updatePaintNode); it is dropped when that window's scene graph goes away.
+    QSGTexture* texture(QQuickWindow* window);
+
+private:
+    QImage image_;
+    QHash<QString, QRectF> frames_;
+    double pixelRatio_ = 1;
+    QHash<QQuickWindow*, QSGTexture*> textures_;
+    QSet<QQuickWindow*> watched_;
+};
+
+}  // namespace tarvel

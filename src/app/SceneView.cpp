@@ -1,0 +1,317 @@
+#include "SceneView.h"
+
+#include "SceneFlattener.h"
+#include "SceneTextures.h"
+
+#include <QQuickWindow>
+#include <QRunnable>
+#include <QSGImageNode>
+#include <QSGNode>
+#include <QSGRectangleNode>
+#include <QSGTexture>
+
+#include <algorithm>
+#include <vector>
+
+namespace tarvel {
+
+namespace {
+
+std::vector<SceneView*>& liveViews()
+{
+    static std::vector<SceneView*> views;
+    return views;
+}
+
+bool& viewsFrozen()
+{
+    static bool frozen = false;
+    return frozen;
+}
+
+// The flat list of what the view draws, one opacity node with one leaf per drawn item, kept
+// between frames so a moving card only updates its rectangle.
+class SceneRootNode : public QSGNode {
+public:
+    struct Slot {
+        QSGOpacityNode* opacity = nullptr;
+        QSGNode* leaf = nullptr;
+        DrawItem::Type type = DrawItem::Type::Picture;
+    };
+    std::vector<Slot> entries;
+
+    void trim(std::size_t count)
+    {
+        while (entries.size() > count) {
+            QSGOpacityNode* node = entries.back().opacity;
+            removeChildNode(node);
+            delete node;  // deletes its leaf too
+            entries.pop_back();
+        }
+    }
+};
+
+class DeleteTexturesJob : public QRunnable {
+public:
+    explicit DeleteTexturesJob(SceneTextures* textures) : textures_(textures) {}
+    void run() override { delete textures_; }
+
+private:
+    SceneTextures* textures_;
+};
+
+QSGNode* makeLeaf(QQuickWindow* window, DrawItem::Type type)
+{
+    if (type == DrawItem::Type::Rectangle)
+        return window->createRectangleNode();
+    QSGImageNode* image = window->createImageNode();
+    image->setOwnsTexture(false);
+    image->setFiltering(QSGTexture::Linear);
+    return image;
+}
+
+}  // namespace
+
+SceneView::SceneView(QQuickItem* parent) : QQuickItem(parent)
+{
+    setFlag(ItemHasContents, true);
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setAcceptTouchEvents(true);
+    liveViews().push_back(this);
+}
+
+SceneView::~SceneView()
+{
+    auto& views = liveViews();
+    views.erase(std::remove(views.begin(), views.end(), this), views.end());
+    if (window() == nullptr)
+        delete textures_;
+}
+
+void SceneView::setNode(const QVariant& node)
+{
+    setRoot(node.value<scene::Node*>());
+}
+
+void SceneView::setRoot(scene::Node* root)
+{
+    if (root == root_)
+        return;
+    root_ = root;
+    dispatcher_ = root != nullptr ? std::make_unique<scene::TouchDispatcher>(root) : nullptr;
+    pressed_ = false;
+    emit nodeChanged();
+    update();
+}
+
+void SceneView::setAtlas(Atlas* atlas)
+{
+    if (atlas == atlas_)
+        return;
+    atlas_ = atlas;
+    emit atlasChanged();
+    update();
+}
+
+void SceneView::refreshAll()
+{
+    for (SceneView* view : liveViews())
+        view->refresh();
+}
+
+void SceneView::setAllFrozen(bool frozen)
+{
+    viewsFrozen() = frozen;
+    if (!frozen)
+        refreshAll();
+}
+
+void SceneView::refresh()
+{
+    if (!viewsFrozen())
+        update();
+}
+
+QSGNode* SceneView::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
+{
+    auto* rootNode = static_cast<SceneRootNode*>(oldNode);
+    if (rootNode == nullptr) {
+        rootNode = new SceneRootNode;
+        if (textures_ == nullptr) {
+            textures_ = new SceneTextures;
+            // When the scene graph goes, our nodes go with it; the textures must follow.
+            connect(window(), &QQuickWindow::sceneGraphInvalidated, this, [this] {
+                delete textures_;
+                textures_ = nullptr;
+            }, Qt::DirectConnection);
+        }
+    }
+    QSGTexture* atlasTexture = atlas_ != nullptr ? atlas_->texture(window()) : nullptr;
+    if (root_ == nullptr || atlasTexture == nullptr || textures_ == nullptr) {
+        rootNode->trim(0);
+        return rootNode;
+    }
+
+    const QPointF origin = mapToScene(QPointF(0, 0));
+    const double itemScale = mapToScene(QPointF(1, 0)).x() - origin.x();
+    const double pixelScale = std::max(0.25, itemScale * window()->effectiveDevicePixelRatio());
+    const std::vector<DrawItem> items = flattenScene(*root_, QRectF(0, 0, width(), height()));
+
+    std::size_t used = 0;
+    for (const DrawItem& item : items) {
+        QRectF sourceRect;
+        if (item.type == DrawItem::Type::Picture) {
+            sourceRect = atlas_->frame(item.texture);
+            if (sourceRect.isEmpty())
+                continue;  // a picture the atlas does not hold
+        }
+        if (used == rootNode->entries.size()) {
+            SceneRootNode::Slot slot;
+            slot.opacity = new QSGOpacityNode;
+            slot.type = item.type;
+            slot.leaf = makeLeaf(window(), item.type);
+            slot.opacity->appendChildNode(slot.leaf);
+            rootNode->appendChildNode(slot.opacity);
+            rootNode->entries.push_back(slot);
+        }
+        SceneRootNode::Slot& slot = rootNode->entries[used++];
+        const bool isRectangle = item.type == DrawItem::Type::Rectangle;
+        if ((slot.type == DrawItem::Type::Rectangle) != isRectangle) {
+            slot.opacity->removeChildNode(slot.leaf);
+            delete slot.leaf;
+            slot.leaf = makeLeaf(window(), item.type);
+            slot.opacity->appendChildNode(slot.leaf);
+        }
+        slot.type = item.type;
+        if (slot.opacity->opacity() != item.opacity)
+            slot.opacity->setOpacity(item.opacity);
+
+        if (isRectangle) {
+            auto* rect = static_cast<QSGRectangleNode*>(slot.leaf);
+            rect->setRect(item.rect);
+            rect->setColor(QColor::fromRgba(item.node->color));
+        } else if (item.type == DrawItem::Type::Picture) {
+            auto* image = static_cast<QSGImageNode*>(slot.leaf);
+            if (image->texture() != atlasTexture) {
+                image->setTexture(atlasTexture);
+                image->setMipmapFiltering(QSGTexture::Linear);
+            }
+            image->setSourceRect(sourceRect);
+            image->setRect(item.rect);
+        } else {
+            const TextStyle style{item.node->text, item.node->fontSize, item.node->color, item.node->bold};
+            const SceneTextures::Text text = textures_->text(window(), style, pixelScale * item.scale);
+            auto* image = static_cast<QSGImageNode*>(slot.leaf);
+            if (image->texture() != text.texture) {
+                image->setTexture(text.texture);
+                image->setMipmapFiltering(QSGTexture::None);
+                image->setSourceRect(QRectF(QPointF(0, 0), text.texture->textureSize()));
+            }
+            image->setRect(QRectF(item.rect.topLeft(), text.logicalSize * item.scale));
+        }
+    }
+    rootNode->trim(used);
+    textures_->sweep();
+    return rootNode;
+}
+
+void SceneView::releaseResources()
+{
+    if (textures_ != nullptr && window() != nullptr) {
+        window()->scheduleRenderJob(new DeleteTexturesJob(textures_), QQuickWindow::BeforeSynchronizingStage);
+        textures_ = nullptr;
+    }
+}
+
+bool SceneView::begin(QPointF position)
+{
+    if (dispatcher_ == nullptr)
+        return false;
+    dispatcher_->dispatch(scene::TouchPhase::Began, {position.x(), position.y()});
+    if (dispatcher_->target() == nullptr)
+        return false;
+    pressed_ = true;
+    lastPosition_ = position;
+    // The touched card may move at once; show it in this very frame.
+    update();
+    emit touchDispatched();
+    return true;
+}
+
+void SceneView::move(QPointF position)
+{
+    if (!pressed_ || dispatcher_ == nullptr)
+        return;
+    lastPosition_ = position;
+    dispatcher_->dispatch(scene::TouchPhase::Moved, {position.x(), position.y()});
+    update();
+    emit touchDispatched();
+}
+
+void SceneView::end(QPointF position)
+{
+    if (!pressed_ || dispatcher_ == nullptr)
+        return;
+    pressed_ = false;
+    dispatcher_->dispatch(scene::TouchPhase::Ended, {position.x(), position.y()});
+    update();
+    emit touchDispatched();
+}
+
+void SceneView::mousePressEvent(QMouseEvent* event)
+{
+    if (!begin(event->position()))
+        event->ignore();
+}
+
+void SceneView::mouseMoveEvent(QMouseEvent* event)
+{
+    move(event->position());
+}
+
+void SceneView::mouseReleaseEvent(QMouseEvent* event)
+{
+    end(event->position());
+}
+
+void SceneView::mouseUngrabEvent()
+{
+    end(lastPosition_);
+}
+
+void SceneView::touchEvent(QTouchEvent* event)
+{
+    // One finger drives the table; further fingers are ignored.
+    for (const QEventPoint& point : event->points()) {
+        switch (point.state()) {
+        case QEventPoint::Pressed:
+            if (touchId_ < 0 && begin(point.position()))
+                touchId_ = point.id();
+            break;
+        case QEventPoint::Updated:
+            if (point.id() == touchId_)
+                move(point.position());
+            break;
+        case QEventPoint::Released:
+            if (point.id() == touchId_) {
+                end(point.position());
+                touchId_ = -1;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    if (touchId_ < 0 && event->type() == QEvent::TouchBegin)
+        event->ignore();
+}
+
+void SceneView::touchUngrabEvent()
+{
+    if (touchId_ >= 0) {
+        end(lastPosition_);
+        touchId_ = -1;
+    }
+}
+
+}  // namespace tarvel

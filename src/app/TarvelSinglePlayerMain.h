@@ -1,0 +1,93 @@
+// The entry object: prepares the window, starts the table and keeps the logical stage fitted to
+// the window. Everything the QML views see of the shell goes through its properties.
+#pragma once
+
+#include "Atlas.h"
+#include "StageGeometry.h"
+#include "StageHost.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+class QQuickView;
+
+namespace scene {
+class Node;
+}
+
+namespace tarvel {
+
+class QtClockDriver;
+class QSettingsStore;
+
+class TarvelSinglePlayerMain : public QObject, public StageHost {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The entry object is made by main")
+    // The logical stage, and where it shows in the window (in the window's own units).
+    Q_PROPERTY(int stageWidth READ stageWidth NOTIFY stageChanged)
+    Q_PROPERTY(int stageHeight READ stageHeight NOTIFY stageChanged)
+    Q_PROPERTY(double stageScale READ stageScale NOTIFY stageChanged)
+    Q_PROPERTY(double stageX READ stageX NOTIFY stageChanged)
+    Q_PROPERTY(double stageY READ stageY NOTIFY stageChanged)
+    Q_PROPERTY(tarvel::Atlas* atlas READ atlas CONSTANT)
+    Q_PROPERTY(QUrl splash READ splash CONSTANT)
+    // The table's root view-model, null until the display has started.
+    Q_PROPERTY(QObject* table READ table NOTIFY tableChanged)
+    // The display layer under every control: the screens' carpet, table, cards and labels.
+    Q_PROPERTY(QVariant contentNode READ contentNode NOTIFY tableChanged)
+
+public:
+    explicit TarvelSinglePlayerMain(QObject* parent = nullptr);
+    ~TarvelSinglePlayerMain() override;
+
+    // The start-up steps up to showing the window; false when the window cannot be made.
+    bool start();
+
+    // Recomputes the logical stage from the window size and the zoom, then lays the table out.
+    void onStageResize() override;
+
+    int stageWidth() const { return geometry_.width; }
+    int stageHeight() const { return geometry_.height; }
+    double stageScale() const;
+    double stageX() const;
+    double stageY() const;
+    Atlas* atlas() { return &atlas_; }
+    QUrl splash() const;
+    QObject* table() const { return table_; }
+    QVariant contentNode() const;
+
+    QQuickView* window() const { return view_.get(); }
+
+    // F11 and Escape: the way out of full screen for desktop players, and back.
+    Q_INVOKABLE void toggleFullScreen();
+
+signals:
+    void stageChanged();
+    void tableChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void startDisplay();
+    void onApplicationStateChanged(Qt::ApplicationState state);
+    QSizeF windowDeviceSize() const;
+    double zoomFactor() const;
+
+    Atlas atlas_;
+    std::unique_ptr<QQuickView> view_;
+    StageGeometry geometry_;
+    QPointer<QObject> table_;
+    scene::Node* contentNode_ = nullptr;
+    std::unique_ptr<QtClockDriver> clock_;
+    bool refreshPosted_ = false;
+    bool wasActive_ = false;
+};
+
+}  // namespace tarvel
