@@ -1,0 +1,188 @@
+#include "scene/Node.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace scene {
+namespace {
+
+Node* place(Node& node, double x, double y, double w, double h)
+{
+    node.setPosition(x, y);
+    node.width = w;
+    node.height = h;
+    return &node;
+}
+
+void expectRect(const Rect& r, Rect expected)
+{
+    EXPECT_DOUBLE_EQ(r.x, expected.x);
+    EXPECT_DOUBLE_EQ(r.y, expected.y);
+    EXPECT_DOUBLE_EQ(r.width, expected.width);
+    EXPECT_DOUBLE_EQ(r.height, expected.height);
+}
+
+TEST(Node, AddingAChildThatIsAlreadyThereMovesItToTheTop)
+{
+    Node parent, a, b, c;
+    parent.addChild(&a);
+    parent.addChild(&b);
+    parent.addChild(&c);
+    parent.addChild(&a);
+    EXPECT_EQ(parent.children(), (std::vector<Node*>{&b, &c, &a}));
+    b.bringToFront();
+    EXPECT_EQ(parent.children(), (std::vector<Node*>{&c, &a, &b}));
+}
+
+TEST(Node, AddingAChildOfAnotherParentTakesItAwayFromThere)
+{
+    Node first, second, child;
+    first.addChild(&child);
+    second.addChild(&child);
+    EXPECT_TRUE(first.children().empty());
+    EXPECT_EQ(child.parent(), &second);
+}
+
+TEST(Node, ADestroyedNodeLeavesItsParentAndFreesItsChildren)
+{
+    Node parent, grandchild;
+    {
+        Node child;
+        parent.addChild(&child);
+        child.addChild(&grandchild);
+    }
+    EXPECT_TRUE(parent.children().empty());
+    EXPECT_EQ(grandchild.parent(), nullptr);
+}
+
+class NestedScaled : public ::testing::Test {
+protected:
+    NestedScaled()
+    {
+        stage.addChild(&outer);
+        outer.setPosition(10, 20);
+        outer.setScale(2);
+        outer.addChild(&inner);
+        inner.setPosition(100, 0);
+        inner.setScale(0.5);
+        inner.addChild(place(deep, 5, 5, 30, 40));
+        outer.addChild(place(corner, 0, 0, 10, 10));
+        outer.addChild(place(hidden, -1000, -1000, 10, 10));
+        hidden.visible = false;
+    }
+    Node stage, outer, inner;
+    Node deep{Node::Kind::Picture}, corner{Node::Kind::Picture}, hidden{Node::Kind::Picture};
+};
+
+TEST_F(NestedScaled, BoundsMapEveryScaleOnTheWayAndLeaveOutHiddenChildren)
+{
+    expectRect(deep.boundsIn(), {215, 25, 30, 40});
+    expectRect(deep.boundsIn(&outer), {102.5, 2.5, 15, 20});
+    expectRect(inner.boundsIn(), {215, 25, 30, 40});
+    expectRect(outer.boundsIn(), {10, 20, 235, 45});
+    expectRect(outer.boundsIn(&outer), {0, 0, 117.5, 22.5});
+}
+
+TEST_F(NestedScaled, LocalAndStagePointsConvertBothWays)
+{
+    const Point onStage = deep.localToGlobal({10, 10});
+    EXPECT_EQ(onStage, (Point{225, 35}));
+    EXPECT_EQ(deep.globalToLocal(onStage), (Point{10, 10}));
+}
+
+TEST_F(NestedScaled, HitTestFindsTheDeepestPictureUnderThePoint)
+{
+    EXPECT_EQ(stage.hitTest({230, 45}), &deep);
+    EXPECT_EQ(stage.hitTest({15, 25}), &corner);
+    EXPECT_EQ(stage.hitTest({5, 5}), nullptr);
+    EXPECT_EQ(stage.hitTest({-1990, -1980}), nullptr);  // the hidden picture
+}
+
+class Overlapping : public ::testing::Test {
+protected:
+    Overlapping()
+    {
+        stage.addChild(place(bottom, 0, 0, 100, 100));
+        stage.addChild(&group);
+        group.addChild(place(top, 50, 50, 100, 100));
+    }
+    Node stage, group;
+    Node bottom{Node::Kind::Picture}, top{Node::Kind::Picture};
+};
+
+TEST_F(Overlapping, TheTopmostTouchableVisibleNodeWins)
+{
+    struct Case {
+        const char* what;
+        bool groupTouchable;
+        bool topVisible;
+        double topAlpha;
+        Node* expected;
+    };
+    const Case cases[] = {
+        {"the later child lies on top", true, true, 1, &top},
+        {"an untouchable container hides its whole subtree", false, true, 1, &bottom},
+        {"a hidden node is not hit", true, false, 1, &bottom},
+        {"a fully transparent node is not hit", true, true, 0, &bottom},
+    };
+    for (const Case& c : cases) {
+        group.touchable = c.groupTouchable;
+        top.visible = c.topVisible;
+        top.alpha = c.topAlpha;
+        EXPECT_EQ(stage.hitTest({75, 75}), c.expected) << c.what;
+    }
+    group.touchable = true;
+    top.visible = true;
+    top.alpha = 1;
+    group.addChild(&top);
+    bottom.bringToFront();
+    EXPECT_EQ(stage.hitTest({75, 75}), &bottom);
+}
+
+struct Received {
+    std::string node;
+    TouchPhase phase;
+    Node* target;
+    bool operator==(const Received&) const = default;
+};
+
+TEST_F(Overlapping, TouchesBubbleToTheFirstNodeWithAHandler)
+{
+    std::vector<Received> received;
+    group.onTouch = [&](const TouchEvent& e) { received.push_back({"group", e.phase, e.target}); };
+    stage.onTouch = [&](const TouchEvent& e) { received.push_back({"stage", e.phase, e.target}); };
+    TouchDispatcher dispatcher(&stage);
+    dispatcher.dispatch(TouchPhase::Began, {75, 75});
+    dispatcher.dispatch(TouchPhase::Ended, {75, 75});
+    dispatcher.dispatch(TouchPhase::Began, {10, 10});
+    EXPECT_EQ(received, (std::vector<Received>{{"group", TouchPhase::Began, &top},
+                                               {"group", TouchPhase::Ended, &top},
+                                               {"stage", TouchPhase::Began, &bottom}}));
+}
+
+TEST_F(Overlapping, ATouchStaysWithTheNodeItBeganOnUntilItEnds)
+{
+    std::vector<Received> received;
+    std::vector<Point> localPoints;
+    top.onTouch = [&](const TouchEvent& e) {
+        received.push_back({"top", e.phase, e.target});
+        localPoints.push_back(e.localIn(&top));
+    };
+    bottom.onTouch = [&](const TouchEvent& e) { received.push_back({"bottom", e.phase, e.target}); };
+    TouchDispatcher dispatcher(&stage);
+    dispatcher.dispatch(TouchPhase::Moved, {75, 75});  // no touch began: nobody hears it
+    dispatcher.dispatch(TouchPhase::Began, {140, 140});
+    dispatcher.dispatch(TouchPhase::Moved, {10, 10});
+    dispatcher.dispatch(TouchPhase::Ended, {500, 500});
+    dispatcher.dispatch(TouchPhase::Moved, {10, 10});
+    EXPECT_EQ(received, (std::vector<Received>{{"top", TouchPhase::Began, &top},
+                                               {"top", TouchPhase::Moved, &top},
+                                               {"top", TouchPhase::Ended, &top}}));
+    EXPECT_EQ(localPoints, (std::vector<Point>{{90, 90}, {-40, -40}, {450, 450}}));
+    EXPECT_EQ(dispatcher.target(), nullptr);
+}
+
+}  // namespace
+}  // namespace scene
