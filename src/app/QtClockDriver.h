@@ -31,6 +31,8 @@ public:
     void setFramesEnabled(bool enabled);
 
     double realNow() const;
+    bool isTicking() const { return frameTimer_.isActive(); }
+    bool isWaitingForDeadline() const { return deadlineTimer_.isActive(); }
 
 signals:
     // The clock moved: timers may have fired and tweens moved, so the scene may have changed.
