@@ -1,0 +1,65 @@
+#include "rules/DealRules.h"
+
+#include "Constants.h"
+
+namespace tarvel::rules {
+
+namespace {
+// Where each packet of the deal ends, counting from the top card, and who of the four
+// receivers (0 = the first seat after the dealer, 3 = the dealer) gets it.
+struct Packet {
+    int end;
+    int receiver;
+};
+constexpr std::array<Packet, 12> PACKETS{{{4, 0}, {8, 1}, {12, 2}, {16, 3},
+                                          {20, 0}, {24, 1}, {28, 2}, {32, 3},
+                                          {37, 0}, {42, 1}, {47, 2}, {52, 3}}};
+}  // namespace
+
+int dealReceiver(int n, int dealerSeat)
+{
+    int receiver = 3;
+    for (const Packet& packet : PACKETS) {
+        if (n < packet.end) {
+            receiver = packet.receiver;
+            break;
+        }
+    }
+    return ((dealerSeat + 1 + receiver) % DEAL_SEATS + DEAL_SEATS) % DEAL_SEATS;
+}
+
+std::array<int, DEAL_SEATS> acesPerHand(const std::array<std::vector<SuitValue>, DEAL_SEATS>& hands)
+{
+    std::array<int, DEAL_SEATS> aces{};
+    for (std::size_t seat = 0; seat < hands.size(); ++seat)
+        aces[seat] = static_cast<int>(std::count_if(hands[seat].begin(), hands[seat].end(),
+                                                    [](const SuitValue& c) { return c.value == TableVocabulary::AAS; }));
+    return aces;
+}
+
+bool testDealTroel(std::vector<SuitValue> cards, int v, int dealerSeat)
+{
+    coupeer(cards, v);
+    const auto aces = acesPerHand(dealHands(cards, dealerSeat));
+    return std::any_of(aces.begin(), aces.end(), [](int n) { return n == 3; });
+}
+
+int handSuitRank(int soort)
+{
+    switch (soort) {
+    case TableVocabulary::SCHOPPEN: return 0;
+    case TableVocabulary::HARTEN: return 1;
+    case TableVocabulary::KLAVEREN: return 2;
+    case TableVocabulary::RUITEN: return 3;
+    default: return 4;
+    }
+}
+
+bool handOrderLess(const SuitValue& a, const SuitValue& b)
+{
+    const int ra = handSuitRank(a.soort);
+    const int rb = handSuitRank(b.soort);
+    return ra != rb ? ra < rb : a.value < b.value;
+}
+
+}  // namespace tarvel::rules

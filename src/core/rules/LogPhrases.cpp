@@ -1,0 +1,125 @@
+#include "rules/LogPhrases.h"
+
+#include "Constants.h"
+
+namespace tarvel::rules {
+
+namespace {
+using V = TableVocabulary;
+
+QString modeZin(const QString& mode, int troef)
+{
+    if (mode == V::MODE_Troel)
+        return QStringLiteral(", het is troel");
+    if (mode == V::MODE_MISERIE)
+        return QStringLiteral(", het is miserie");
+    if (mode == V::MODE_OPEN_MISERIE)
+        return QStringLiteral(", het is open miserie");
+    if (mode == V::MODE_SOLO)
+        return QStringLiteral(", het is solo");
+    if (mode == V::MODE_SOLOSLIM)
+        return QStringLiteral(", het is solo slim");
+    if (mode == V::MODE_ABONDANCE_TROEF_KIEZEN)
+        return QStringLiteral(", het is abondance in een gekozen troef, ") + soortNaam(troef);
+    if (mode == V::MODE_ABONDANCE_IN_TROEF)
+        return QStringLiteral(", het is abondance in troef laatste kaart, ") + soortNaam(troef);
+    return {};
+}
+
+// Each name between two blanks; " en" before every name after the first.
+QString namen(const QStringList& names)
+{
+    QString out;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            out += QStringLiteral(" en");
+        out += QLatin1Char(' ') + names[i] + QLatin1Char(' ');
+    }
+    return out;
+}
+}  // namespace
+
+QString soortNaam(int soort)
+{
+    switch (soort) {
+    case V::SCHOPPEN: return QStringLiteral("SCHOPPEN");
+    case V::KLAVEREN: return QStringLiteral("KLAVEREN");
+    case V::RUITEN: return QStringLiteral("RUITEN");
+    case V::HARTEN: return QStringLiteral("HARTEN");
+    default: return {};
+    }
+}
+
+QString soortNaam(const QString& soort)
+{
+    bool ok = false;
+    const int n = soort.toInt(&ok);
+    return ok ? soortNaam(n) : QString();
+}
+
+std::optional<QString> antwoordRegel(const QString& naam, const QString& antwoord, const QString& var2,
+                                     const QString& var3, const QString& var4)
+{
+    if (antwoord == V::TRUE)
+        return naam + QStringLiteral(" gaat er voor.");
+    if (antwoord == V::FALSE)
+        return naam + QStringLiteral(" past.");
+    if (antwoord == V::MODE_Troel)
+        return naam + QStringLiteral(" gaat door met troel.");
+    if (antwoord == V::MODE_MISERIE)
+        return naam + QStringLiteral(" gaat miserie.");
+    if (antwoord == V::MODE_OPEN_MISERIE)
+        return naam + QStringLiteral(" gaat open miserie.");
+    if (antwoord == V::MODE_SOLO)
+        return naam + QStringLiteral(" gaat solo in de ") + soortNaam(var4) + QStringLiteral(".");
+    if (antwoord == V::MODE_SOLOSLIM)
+        return naam + QStringLiteral(" gaat solo slim in de ") + soortNaam(var3) + QStringLiteral(".");
+    if (antwoord == V::MODE_ABONDANCE_IN_TROEF)
+        return naam + QStringLiteral(" gaat abondance in troef, de ") + soortNaam(var3) + QStringLiteral(" voor ") +
+               var2 + QStringLiteral(" slagen.");
+    if (antwoord == V::MODE_ABONDANCE_TROEF_KIEZEN)
+        return naam + QStringLiteral(" gaat abondance in de ") + soortNaam(var4) + QStringLiteral(" voor ") + var2 +
+               QStringLiteral(" slagen.");
+    return std::nullopt;
+}
+
+QString nieuwSpelRegel(const QString& mode, int troef, const QStringList& verklaarders,
+                       const QStringList& tegenspelers)
+{
+    return QStringLiteral("nieuw spel ") + modeZin(mode, troef) + QStringLiteral(" met ") + namen(verklaarders) +
+           QStringLiteral(" vs ") + namen(tegenspelers);
+}
+
+QString troefRegel(int soort)
+{
+    if (soort == V::GEEN_TROEF)
+        return QStringLiteral("er is geen troef");
+    return QStringLiteral("troef is ") + soortNaam(soort);
+}
+
+QString laatsteKaartRegel(const QString& kaart)
+{
+    return QStringLiteral("de laatste kaart is ") + kaart;
+}
+
+QString slagWinnaarRegel(const QString& naam, const QString& kaart)
+{
+    return naam + QStringLiteral(" heeft gewonnen met ") + kaart;
+}
+
+QString teamSlagRegel(int teamNummer)
+{
+    return QStringLiteral("Team ") + QString::number(teamNummer) + QStringLiteral(" heeft gewonnen.");
+}
+
+QString teamSpelRegel(int teamNummer)
+{
+    return QStringLiteral("Team ") + QString::number(teamNummer) + QStringLiteral(" heeft het spelletje gewonnen.");
+}
+
+QString openMiserieKaartenRegel(const QString& naam)
+{
+    return QStringLiteral("Kaarten ") + naam + QStringLiteral(" zijn:");
+}
+
+}  // namespace tarvel::rules
