@@ -88,7 +88,9 @@ bool IniKeyValueStore::flush()
     QSettings settings(filePath_, QSettings::IniFormat);
     for (const auto& [key, record] : records_) {
         settings.beginGroup(key);
-        settings.remove(QString());
+        for (const QString& stale : settings.childKeys())
+            if (!record.contains(stale))
+                settings.remove(stale);
         for (auto it = record.constBegin(); it != record.constEnd(); ++it)
             settings.setValue(it.key(), toStoredText(it.value()));
         settings.endGroup();

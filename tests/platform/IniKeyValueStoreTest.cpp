@@ -184,6 +184,22 @@ TEST_F(IniKeyValueStoreTest, AReadOnlyFileIsReadAndNotMovedAside)
               flushed ? QStringLiteral("2") : QStringLiteral("1.5"));
 }
 
+TEST_F(IniKeyValueStoreTest, SavingKeepsWhatTheFileHeldBesideTheRecord)
+{
+    writeBytes(storePath(), "[other]\nkept=yes\n[mySave]\nplayerName=Mieke\nsub/key=deep\n");
+    IniKeyValueStore store(dir.path());
+    ASSERT_TRUE(store.open(STORE));
+    store.putRecord(RECORD, {{"playerName", QStringLiteral("Speler")}});
+    ASSERT_TRUE(store.flush());
+
+    IniKeyValueStore reopened(dir.path());
+    ASSERT_TRUE(reopened.open(STORE));
+    EXPECT_EQ(reopened.record(QStringLiteral("other")).value_or(QVariantMap()).value("kept").toString(),
+              QStringLiteral("yes"));
+    EXPECT_EQ(reopened.record(RECORD).value_or(QVariantMap()).value("playerName").toString(), QStringLiteral("Speler"));
+    EXPECT_TRUE(readBytes(storePath()).contains("sub\\key=deep"));
+}
+
 TEST_F(IniKeyValueStoreTest, AMissingFolderIsCreated)
 {
     const QString folder = dir.filePath(QStringLiteral("not/yet/there"));

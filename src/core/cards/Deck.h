@@ -21,6 +21,7 @@ public:
     C_card* find(const QString& naam) const;
 
 private:
+    // Declared before the lists, which are built from it.
     std::vector<std::unique_ptr<C_card>> owned_;
 
 public:

@@ -20,6 +20,7 @@ void Party::start()
 {
     players = {player1.get(), player2.get(), player3.get(), player4.get()};
     currentPlayerI = 0;
+    laatsteSlag = nullptr;
     games.clear();
     // One timer for the whole run, even if the party is started again.
     if (timerScheduler_ || !main->viewConstants().scheduler)
