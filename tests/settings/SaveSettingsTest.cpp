@@ -172,31 +172,54 @@ TEST_F(SaveSettingsTest, DefaultsLeaveTheAnalyticsAnswerAlone)
     EXPECT_EQ(s.playerName(), QStringLiteral("Speler"));
 }
 
-// Sees what TRACK was at the moment the store first received the new track value.
-class TrackWatchingStore final : public platform::KeyValueStore {
+// Logs each key as it reaches the store and each flush, and what TRACK was when "track" arrived.
+class WatchingStore final : public platform::KeyValueStore {
 public:
-    explicit TrackWatchingStore(const ViewConstants& vc) : vc_(vc) {}
+    explicit WatchingStore(const ViewConstants& vc) : vc_(vc) {}
     bool open(const QString&) override { return true; }
     std::optional<QVariantMap> record(const QString&) const override { return std::nullopt; }
     void putRecord(const QString&, const QVariantMap& record) override
     {
-        if (record.value("track") == QVariant(true) && !trackWhenStored)
-            trackWhenStored = vc_.TRACK;
+        for (auto it = record.constBegin(); it != record.constEnd(); ++it) {
+            if (last_.contains(it.key()) && last_.value(it.key()) == it.value())
+                continue;
+            log.push_back(it.key());
+            if (it.key() == SaveSettings::KEY_TRACK)
+                trackWhenStored = vc_.TRACK;
+        }
+        last_ = record;
     }
-    bool flush() override { return true; }
+    bool flush() override
+    {
+        log.push_back("flush");
+        return true;
+    }
+    QStringList log;
     std::optional<bool> trackWhenStored;
 
 private:
     const ViewConstants& vc_;
+    QVariantMap last_;
 };
 
-TEST(SaveSettingsTrack, SettingTrackAllowsUsageEventsBeforeTheValueIsStored)
+TEST(SaveSettingsOrder, DefaultsStoreEachSettingInTurnAndFlushAfterEach)
 {
     ViewConstants vc;
-    TrackWatchingStore store(vc);
+    WatchingStore store(vc);
+    const SaveSettings settings(store, vc);
+    EXPECT_EQ(store.log, (QStringList{"playerName", "flush", "difficulty", "flush", "scale", "flush", "snelheid",
+                                      "flush", "bevestiging", "flush", "track", "flush"}));
+}
+
+TEST(SaveSettingsOrder, SettingTrackAllowsUsageEventsBeforeTheValueIsStored)
+{
+    ViewConstants vc;
+    WatchingStore store(vc);
     SaveSettings settings(store, vc);
+    store.log.clear();
     settings.setTrack(true);
     EXPECT_EQ(store.trackWhenStored, std::optional<bool>(true));
+    EXPECT_EQ(store.log, (QStringList{"track", "flush"}));
     EXPECT_TRUE(vc.TRACK);
 }
 
