@@ -1,5 +1,6 @@
 #include "TarvelSinglePlayerMain.h"
 
+#include "AtlasImageProvider.h"
 #include "QtClockDriver.h"
 #include "SceneView.h"
 
@@ -65,6 +66,7 @@ bool TarvelSinglePlayerMain::start()
     view_->setResizeMode(QQuickView::SizeRootObjectToView);
     view_->setMinimumSize(QSize(320, 400));
     view_->installEventFilter(this);
+    view_->engine()->addImageProvider(QString::fromLatin1(AtlasImageProvider::ID), new AtlasImageProvider(atlas_));
     view_->setInitialProperties({{QStringLiteral("main"), QVariant::fromValue(this)}});
     view_->setSource(MAIN_VIEW);
     if (view_->status() != QQuickView::Ready) {

@@ -23,7 +23,6 @@ class Node;
 namespace tarvel {
 
 class QtClockDriver;
-class QSettingsStore;
 
 class TarvelSinglePlayerMain : public QObject, public StageHost {
     Q_OBJECT

@@ -1,6 +1,5 @@
-// The shell's pieces that need no running game: stage maths, flattening the display tree, the
-// settings file, and the clock driver's idle behaviour.
-#include "QSettingsStore.h"
+// The shell's pieces that need no running game: stage maths, flattening the display tree and
+// the clock driver's idle behaviour.
 #include "QtClockDriver.h"
 #include "SceneFlattener.h"
 #include "StageGeometry.h"
@@ -9,8 +8,6 @@
 #include "scene/AtlasSizes.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -116,56 +113,6 @@ TEST(SceneFlattener, LeavesOutPicturesWhollyOutsideTheClip)
     stage.addChild(&inside);
     stage.addChild(&outside);
     EXPECT_EQ(flattenScene(stage, QRectF(0, 0, 720, 900)).size(), 1u);
-}
-
-TEST(QSettingsStore, RecordsSurviveAReopen)
-{
-    QTemporaryDir dir;
-    {
-        QSettingsStore store(dir.path());
-        ASSERT_TRUE(store.open(QStringLiteral("be.kwadrol.tarvel")));
-        EXPECT_FALSE(store.record(QStringLiteral("mySave")).has_value());
-        store.putRecord(QStringLiteral("mySave"), {{QStringLiteral("playerName"), QStringLiteral("Mieke")},
-                                                    {QStringLiteral("scale"), 1.25}});
-        EXPECT_TRUE(store.flush());
-    }
-    QSettingsStore again(dir.path());
-    ASSERT_TRUE(again.open(QStringLiteral("be.kwadrol.tarvel")));
-    const auto record = again.record(QStringLiteral("mySave"));
-    ASSERT_TRUE(record.has_value());
-    EXPECT_EQ(record->value(QStringLiteral("playerName")).toString(), QStringLiteral("Mieke"));
-    EXPECT_DOUBLE_EQ(record->value(QStringLiteral("scale")).toDouble(), 1.25);
-}
-
-TEST(QSettingsStore, AnEmptyRecordStillExistsAfterAReopen)
-{
-    QTemporaryDir dir;
-    {
-        QSettingsStore store(dir.path());
-        ASSERT_TRUE(store.open(QStringLiteral("s")));
-        store.putRecord(QStringLiteral("mySave"), {});
-        store.flush();
-    }
-    QSettingsStore again(dir.path());
-    ASSERT_TRUE(again.open(QStringLiteral("s")));
-    const auto record = again.record(QStringLiteral("mySave"));
-    ASSERT_TRUE(record.has_value());
-    EXPECT_TRUE(record->isEmpty());
-}
-
-TEST(QSettingsStore, AnUnreadableFileIsMovedAsideAndANewStoreMade)
-{
-    QTemporaryDir dir;
-    QFile broken(dir.filePath(QStringLiteral("s.ini")));
-    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-    broken.write("[mySave\nplayerName=\"unterminated\n\x01\x02[[[");
-    broken.close();
-
-    QSettingsStore store(dir.path());
-    ASSERT_TRUE(store.open(QStringLiteral("s")));
-    EXPECT_FALSE(store.record(QStringLiteral("mySave")).has_value());
-    const QStringList aside = QDir(dir.path()).entryList({QStringLiteral("s.ini.unreadable-*")});
-    EXPECT_EQ(aside.size(), 1);
 }
 
 TEST(QtClockDriver, AnIdleTableArmsNoFrameTicks)

@@ -1,0 +1,18 @@
+// "Exit?" with "Ja" and "Nee" side by side.
+import QtQuick
+import QtQuick.Layouts
+
+PopupLayout {
+    id: dialog
+    GameLabel {
+        text: dialog.popup.text
+        font.pixelSize: Theme.titleFontSize
+        Layout.alignment: Qt.AlignHCenter
+    }
+    RowLayout {
+        spacing: 25
+        Layout.alignment: Qt.AlignHCenter
+        GameButton { text: dialog.popup.jaLabel; onActivated: dialog.popup.ja() }
+        GameButton { text: dialog.popup.neeLabel; onActivated: dialog.popup.nee() }
+    }
+}

@@ -1,0 +1,20 @@
+// Asks before all cards are gathered and dealt again.
+import QtQuick
+import QtQuick.Layouts
+
+PopupLayout {
+    id: dialog
+    GameLabel {
+        text: dialog.popup.text
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+        Layout.fillWidth: true
+        Layout.maximumWidth: dialog.popup.width - 70
+    }
+    RowLayout {
+        spacing: 25
+        Layout.alignment: Qt.AlignHCenter
+        GameButton { text: dialog.popup.okLabel; onActivated: dialog.popup.ok() }
+        GameButton { text: dialog.popup.annuleerLabel; onActivated: dialog.popup.annuleer() }
+    }
+}

@@ -1,0 +1,20 @@
+// Keeps the new zoom, or undoes it when the countdown runs out.
+import QtQuick
+import QtQuick.Layouts
+
+PopupLayout {
+    id: dialog
+    alignTop: true
+    GameLabel {
+        text: dialog.popup.countdownText
+        font.pixelSize: Theme.titleFontSize
+        Layout.alignment: Qt.AlignHCenter
+        Accessible.role: Accessible.Indicator
+    }
+    RowLayout {
+        spacing: 25
+        Layout.alignment: Qt.AlignHCenter
+        GameButton { text: dialog.popup.okLabel; onActivated: dialog.popup.ok() }
+        GameButton { text: dialog.popup.annuleerLabel; onActivated: dialog.popup.annuleer() }
+    }
+}

@@ -1,0 +1,29 @@
+// The zoom on the slider was not applied: start anyway, or go back and apply it.
+import QtQuick
+import QtQuick.Layouts
+
+PopupLayout {
+    id: dialog
+    alignTop: true
+    GameLabel {
+        text: dialog.popup.text
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+        Layout.fillWidth: true
+        Layout.maximumWidth: dialog.popup.labelWidth
+    }
+    RowLayout {
+        spacing: 25
+        Layout.alignment: Qt.AlignHCenter
+        GameButton { text: dialog.popup.okLabel; onActivated: dialog.popup.ok() }
+        GameButton { text: dialog.popup.annuleerLabel; onActivated: dialog.popup.annuleer() }
+    }
+    GameLabel {
+        text: dialog.popup.hint
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+        color: Theme.inkDim
+        Layout.fillWidth: true
+        Layout.maximumWidth: dialog.popup.labelWidth
+    }
+}

@@ -1,0 +1,30 @@
+// The human deals: where to cut the deck, then "Deal".
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+
+PopupLayout {
+    id: dialog
+    Slider {
+        id: sliderCoupeer
+        from: dialog.popup.sliderMinimum
+        to: dialog.popup.sliderMaximum
+        stepSize: 1
+        snapMode: Slider.SnapAlways
+        value: dialog.popup.sliderCoupeer
+        onMoved: dialog.popup.sliderCoupeer = Math.round(value)
+        Layout.preferredWidth: Math.min(dialog.popup.width - 90, 360)
+        Layout.alignment: Qt.AlignHCenter
+        Accessible.role: Accessible.Slider
+        Accessible.name: dialog.popup.sliderAccessibleName
+    }
+    GameButton {
+        text: dialog.popup.dealLabel
+        font.pixelSize: Theme.titleFontSize
+        Layout.alignment: Qt.AlignHCenter
+        Layout.preferredWidth: 160
+        Material.background: Theme.gold
+        Material.foreground: Theme.feltDark
+        onActivated: dialog.popup.deal()
+    }
+}

@@ -1,0 +1,20 @@
+// Confirms the card the human dropped on the table.
+import QtQuick
+import QtQuick.Layouts
+
+PopupLayout {
+    id: dialog
+    GameLabel {
+        text: dialog.popup.txtKaart
+        font.pixelSize: Theme.titleFontSize
+        font.bold: true
+        color: Theme.gold
+        Layout.alignment: Qt.AlignHCenter
+    }
+    RowLayout {
+        spacing: 25
+        Layout.alignment: Qt.AlignHCenter
+        GameButton { text: dialog.popup.leggenLabel; onActivated: dialog.popup.leggen() }
+        GameButton { text: dialog.popup.neeLabel; onActivated: dialog.popup.nee() }
+    }
+}

@@ -1,0 +1,18 @@
+// The four cards of the last trick won, face up, with the button at the bottom.
+import QtQuick
+import QtQuick.Layouts
+
+PopupLayout {
+    id: dialog
+    required property Item stage
+    panelVisible: false
+    CardRow {
+        popup: dialog.popup
+        stage: dialog.stage
+    }
+    GameButton {
+        text: dialog.popup.backLabel
+        Layout.alignment: Qt.AlignHCenter
+        onActivated: dialog.popup.back()
+    }
+}

@@ -1,0 +1,18 @@
+// The open miserie player's hand, in a row above the button.
+import QtQuick
+import QtQuick.Layouts
+
+PopupLayout {
+    id: dialog
+    required property Item stage
+    panelVisible: false
+    CardRow {
+        popup: dialog.popup
+        stage: dialog.stage
+    }
+    GameButton {
+        text: dialog.popup.backLabel
+        Layout.alignment: Qt.AlignHCenter
+        onActivated: dialog.popup.back()
+    }
+}
