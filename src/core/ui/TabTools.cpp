@@ -1,0 +1,163 @@
+#include "ui/TabTools.h"
+
+#include "StageHost.h"
+#include "Utils.h"
+#include "ViewConstants.h"
+#include "platform/AnalyticsClient.h"
+#include "settings/SaveSettings.h"
+#include "ui/PopUpManager.h"
+#include "ui/Popup.h"
+#include "ui/PopupConfirmResize.h"
+#include "ui/PopupInfo.h"
+#include "ui/TableServices.h"
+
+#include <algorithm>
+
+namespace tarvel {
+
+namespace {
+constexpr int ZOOM_DECIMALS = 2;
+}
+
+TabTools::TabTools(ViewConstants& vc, SaveSettings& settings, PopUpManager& manager, TableServices& table,
+                   QObject* parent)
+    : QObject(parent), vc_(vc), settings_(settings), manager_(manager), table_(table),
+      bevestiging_(settings.bevestiging()), snelheid_(settings.snelheid()), googleAnalytics_(settings.track()),
+      herverdeelOffered_(table.selfRole() == ViewConstants::ATT_ROLE_MASTER)
+{
+    const ZoomSliderValues zoom = Utils::setResizeSliderValues(vc, settings.scale());
+    zoomOffered_ = zoom.offered;
+    zoomMinimum_ = zoom.minimum;
+    zoomMaximum_ = zoom.maximum;
+    zoomValue_ = zoom.value;
+    resize();
+}
+
+TabTools::~TabTools()
+{
+    if (vc_.scheduler != nullptr)
+        vc_.scheduler->cancel(confirmTimer_);
+}
+
+QString TabTools::zoomLabel() const
+{
+    return ZOOM_LABEL + QLatin1Char('\n') + QString::number(Utils::round2comma(zoomValue_), 'f', ZOOM_DECIMALS);
+}
+
+void TabTools::setBevestiging(bool on)
+{
+    if (on == bevestiging_)
+        return;
+    bevestiging_ = on;
+    settings_.setBevestiging(on);
+    emit bevestigingChanged();
+}
+
+void TabTools::setSnelheid(double value)
+{
+    value = std::clamp(value, snelheidMinimum(), snelheidMaximum());
+    if (value == snelheid_)
+        return;
+    snelheid_ = value;
+    settings_.setSnelheid(value);
+    emit snelheidChanged();
+}
+
+double TabTools::snelheidMinimum() const
+{
+    return ViewConstants::MIN_SPEED;
+}
+
+double TabTools::snelheidMaximum() const
+{
+    return ViewConstants::MAX_SPEED;
+}
+
+void TabTools::sliderZoomTriggered(double value)
+{
+    setZoomValue(std::clamp(value, zoomMinimum_, std::max(zoomMinimum_, zoomMaximum_)));
+}
+
+void TabTools::setZoomValue(double value)
+{
+    if (value == zoomValue_)
+        return;
+    zoomValue_ = value;
+    emit zoomChanged();
+}
+
+void TabTools::setGoogleAnalytics(bool on)
+{
+    if (on == googleAnalytics_)
+        return;
+    googleAnalytics_ = on;
+    if (vc_.tracker != nullptr)
+        vc_.tracker->trackEvent(ViewConstants::TRACKCODE_CAT_TRACK_SETTING, on ? ViewConstants::TRUE : ViewConstants::FALSE);
+    settings_.setTrack(on);
+    emit googleAnalyticsChanged();
+}
+
+void TabTools::setHerverdeelOffered(bool offered)
+{
+    if (offered == herverdeelOffered_)
+        return;
+    herverdeelOffered_ = offered;
+    emit herverdeelOfferedChanged();
+}
+
+double TabTools::herverdeelOpacity() const
+{
+    return herverdeelOffered_ ? Popup::ENABLED_ALPHA : Popup::DISABLED_ALPHA;
+}
+
+void TabTools::laatsteSlagInkijken()
+{
+    table_.laatsteSlagInzien();
+}
+
+void TabTools::herverdeelKaarten()
+{
+    if (herverdeelOffered_)
+        table_.clickHerverdeel();
+}
+
+void TabTools::herschaal()
+{
+    if (!zoomOffered_ || vc_.zoomFactor() == Utils::round2comma(zoomValue_))
+        return;
+    vc_.setZoomFactor(zoomValue_);
+    if (vc_.MAIN != nullptr)
+        vc_.MAIN->onStageResize();
+    if (vc_.scheduler == nullptr)
+        return;
+    vc_.scheduler->cancel(confirmTimer_);
+    confirmTimer_ = vc_.scheduler->singleShot(RESIZE_CONFIRM_DELAY_MS, [this] {
+        manager_.addPopUp(std::make_unique<PopupConfirmResize>(vc_, manager_, settings_, *this));
+    });
+}
+
+void TabTools::info()
+{
+    manager_.addPopUp(std::make_unique<PopupInfo>(vc_, manager_));
+}
+
+void TabTools::exit()
+{
+    table_.exitGame();
+}
+
+void TabTools::resetSlider()
+{
+    sliderZoomTriggered(settings_.scale());
+}
+
+void TabTools::resize()
+{
+    if (width_ != vc_.tableStageWidth) {
+        width_ = vc_.tableStageWidth;
+        emit sizeChanged();
+    }
+    emit layoutRefreshed();
+}
+
+}  // namespace tarvel
