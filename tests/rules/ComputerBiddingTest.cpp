@@ -147,6 +147,8 @@ TEST(ComputerBidding, AnswersFollowTheHandTheBidAndTheDifficulty)
          {},
          antwoord(V::MODE_ABONDANCE_IN_TROEF, "9", "4", "2"),
          0},
+        {"abondance may still come after two seats went along", ABONDANCE_9, vraag("true", "0"), NORMAL_TWO_GOING, {},
+         antwoord(V::MODE_ABONDANCE_IN_TROEF, "9"), 0},
         {"abondance goes over a miserie",
          ABONDANCE_9,
          vraag("MODE_miserie", "0"),
