@@ -75,6 +75,7 @@ TEST(CardPicks, ShortestSuitIsComparedHartenSchoppenKlaverenRuitenAndDrawnFrom)
         double draw;
         const char* expected;
     };
+    // clang-format off
     const Case cases[] = {
         {"Schoppen before Klaveren", {"H2", "H3", "H4", "S5", "S6", "K7", "K8", "R2", "R3", "R4"}, 0.6, "S6"},
         {"Klaveren before Ruiten", {"S2", "S3", "S4", "R5", "R6", "K7", "K8"}, 0.0, "K7"},
@@ -82,6 +83,7 @@ TEST(CardPicks, ShortestSuitIsComparedHartenSchoppenKlaverenRuitenAndDrawnFrom)
         {"a strictly shorter later suit wins", {"H2", "H3", "S4", "S5", "R6"}, 0.5, "R6"},
         {"a suit the list lacks is not a suit", {"S2", "S3", "S4"}, 0.7, "S4"},
     };
+    // clang-format on
     for (const auto& k : cases) {
         TestCards c;
         platform::ScriptedRandom random({k.draw});
