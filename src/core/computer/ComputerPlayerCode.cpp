@@ -28,11 +28,11 @@ ComputerPlayerCode::ComputerPlayerCode(QString nummer, Client* client, QString n
 ComputerPlayerCode::~ComputerPlayerCode()
 {
     if (Room* r = room()) {
-        for (const QString* name :
-             {&V_constants::MSG_DEAL_CARD, &V_constants::MSG_SET_TROEF, &V_constants::MSG_KAARTEN_VERDEELD,
-              &V_constants::MSG_VRAAG_GA_JE_ERVOOR, &V_constants::MSG_NEW_GAME, &V_constants::MSG_NEXT_PLAYER,
-              &V_constants::MSG_PLAY_CARD, &V_constants::MSG_SHOW_DEAL_BUTTON, &V_constants::MSG_KAARTEN_TERUG_BIJEEN})
-            r->removeEventListener(*name, this);
+        for (const QString& name : {V_constants::MSG_DEAL_CARD, V_constants::MSG_SET_TROEF,
+                                    V_constants::MSG_KAARTEN_VERDEELD, V_constants::MSG_VRAAG_GA_JE_ERVOOR,
+                                    V_constants::MSG_NEW_GAME, V_constants::MSG_NEXT_PLAYER, V_constants::MSG_PLAY_CARD,
+                                    V_constants::MSG_SHOW_DEAL_BUTTON, V_constants::MSG_KAARTEN_TERUG_BIJEEN})
+            r->removeEventListener(name, this);
     }
     if (context_.v.deck == ownDeck_.get())
         context_.v.deck = nullptr;
