@@ -85,6 +85,9 @@ bool IniKeyValueStore::flush()
 {
     if (!onDisk_)
         return false;
+    // Something may have damaged the file since it was opened, and QSettings would write over it.
+    if (QFileInfo::exists(filePath_) && !isReadableAsSettings() && !moveAside())
+        return false;
     QSettings settings(filePath_, QSettings::IniFormat);
     for (const auto& [key, record] : records_) {
         settings.beginGroup(key);

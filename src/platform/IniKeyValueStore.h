@@ -26,7 +26,8 @@ public:
     bool flush() override;
 
     QString filePath() const { return filePath_; }
-    // Where a broken store file was moved at open, or empty when none was.
+    // Where the last broken store file was moved (at open, or at a flush that found it damaged
+    // since), or empty when none was.
     QString movedAsidePath() const { return movedAsidePath_; }
 
 private:
