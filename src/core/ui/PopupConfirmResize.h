@@ -36,6 +36,8 @@ public:
     QString annuleerLabel() const { return ANNULEER_LABEL; }
 
     // Keeps the zoom: it becomes the stored scale.
+    QString alignment() const override { return ALIGN_TOP; }
+
     Q_INVOKABLE void ok();
     // Undoes the zoom; also what the end of the countdown does.
     Q_INVOKABLE void annuleer();

@@ -34,6 +34,8 @@ public:
     QString okLabel() const { return OK_LABEL; }
     QString annuleerLabel() const { return ANNULEER_LABEL; }
 
+    QString alignment() const override { return ALIGN_TOP; }
+
     Q_INVOKABLE void ok();
     Q_INVOKABLE void annuleer();
 

@@ -26,6 +26,7 @@ public:
     // 500 wide, or the stage's width on a stage 500 wide or less.
     double textWidth() const;
     QString backLabel() const { return BACK_LABEL; }
+    bool verticalScroll() const override { return true; }
 
     Q_INVOKABLE void back();
 };

@@ -18,6 +18,7 @@ public:
     PopupLaatsteSlag(ViewConstants& vc, PopUpManager& manager, QObject* parent = nullptr);
 
     QString backLabel() const { return BACK_LABEL; }
+    QString alignment() const override { return ALIGN_BOTTOM; }
     void setBackHandler(std::function<void()> handler) { backHandler_ = std::move(handler); }
 
     // btnBack.

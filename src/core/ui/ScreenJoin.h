@@ -39,6 +39,8 @@ class ScreenJoin : public QObject, public ZoomOpener {
     Q_PROPERTY(QString startLabel READ startLabel CONSTANT)
     Q_PROPERTY(bool active READ active NOTIFY activeChanged)
     Q_PROPERTY(double width READ width NOTIFY sizeChanged)
+    Q_PROPERTY(int spacing READ spacing CONSTANT)
+    Q_PROPERTY(int margin READ margin CONSTANT)
 
 public:
     static inline const QString TITLE = QStringLiteral("Treedt de kamer binnen");
@@ -50,6 +52,9 @@ public:
     static inline const QString AUTOMATISCH_LABEL = QStringLiteral("Automatisch herschalen");
     static inline const QString START_LABEL = QStringLiteral("Start");
     static constexpr int PLAYER_NAME_MAX_LENGTH = 15;
+    // A tighter column than the other screens: children centred, this far apart and from the edge.
+    static constexpr int SPACING = 5;
+    static constexpr int MARGIN = 5;
     // A fixed pause before the confirmation asks to keep a new zoom.
     static constexpr double RESIZE_CONFIRM_DELAY_MS = 250;
 
@@ -86,6 +91,8 @@ public:
     QString startLabel() const { return START_LABEL; }
     bool active() const { return active_; }
     double width() const { return width_; }
+    int spacing() const { return SPACING; }
+    int margin() const { return MARGIN; }
 
     Q_INVOKABLE void herschaal();
     Q_INVOKABLE void automatischHerschalen();

@@ -41,6 +41,8 @@ class TabTools : public QObject, public ZoomOpener {
     Q_PROPERTY(bool herverdeelOffered READ herverdeelOffered WRITE setHerverdeelOffered NOTIFY herverdeelOfferedChanged)
     Q_PROPERTY(double herverdeelOpacity READ herverdeelOpacity NOTIFY herverdeelOfferedChanged)
     Q_PROPERTY(double width READ width NOTIFY sizeChanged)
+    Q_PROPERTY(int spacing READ spacing CONSTANT)
+    Q_PROPERTY(int margin READ margin CONSTANT)
 
 public:
     static inline const QString TITLE = QStringLiteral("Hulpmiddelen");
@@ -54,6 +56,9 @@ public:
     static inline const QString GOOGLE_ANALYTICS_LABEL = QStringLiteral("Google Analytics:");
     static inline const QString EXIT_LABEL = QStringLiteral("Exit");
     static constexpr double SNELHEID_SLIDER_WIDTH = 200;
+    // Rows from the top left, this far apart and from the edge; no scrolling.
+    static constexpr int SPACING = 5;
+    static constexpr int MARGIN = 5;
     // A fixed pause before the confirmation asks to keep a new zoom.
     static constexpr double RESIZE_CONFIRM_DELAY_MS = 250;
 
@@ -95,6 +100,8 @@ public:
     void setHerverdeelOffered(bool offered);
     double herverdeelOpacity() const;
     double width() const { return width_; }
+    int spacing() const { return SPACING; }
+    int margin() const { return MARGIN; }
 
     Q_INVOKABLE void laatsteSlagInkijken();
     Q_INVOKABLE void herverdeelKaarten();
