@@ -14,11 +14,11 @@ PopUpManager::PopUpManager(ViewConstants& vc, SaveSettings& settings, scene::Nod
 {
     if (fuzzy_ == nullptr) {
         ownFuzzy_ = std::make_unique<scene::Node>(scene::Node::Kind::Rectangle);
-        ownFuzzy_->color = FUZZY_COLOR;
-        ownFuzzy_->visible = false;
-        ownFuzzy_->alpha = 0;
         fuzzy_ = ownFuzzy_.get();
     }
+    fuzzy_->color = FUZZY_COLOR;
+    fuzzy_->visible = false;
+    fuzzy_->alpha = 0;
 }
 
 PopUpManager::~PopUpManager()

@@ -21,7 +21,9 @@ public:
     void addScreen(const QString& name, QObject* screen, std::function<void()> onShown = {});
     // An unknown name changes nothing.
     Q_INVOKABLE void showScreen(const QString& name);
-    Q_INVOKABLE QObject* screen(const QString& name) const;
+    // Not invokable from the views: a returned object without a parent would pass to the
+    // script engine's ownership.
+    QObject* screen(const QString& name) const;
 
     QString currentScreen() const { return current_; }
     QObject* currentScreenObject() const { return screen(current_); }
