@@ -44,8 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
         OfferCase{"OpenMiserie", "MODE_OPEN_MISERIE", "0", 0, {N, N, N, Y, N, N, Y, N, N, N, N}},
         OfferCase{"Solo", "MODE_SOLO", "0", 0, {N, N, N, Y, N, N, Y, N, N, N, N}},
         OfferCase{"SoloSlim", "MODE_SOLOSLIM", "0", 0, {N, N, N, Y, N, N, N, N, N, N, N}},
-        OfferCase{"AbondanceInTroef10", "MODE_ABONDANCE_IN_TROEF", "10", 0, {N, N, N, Y, Y, Y, Y, Y, Y, Y, Y}},
-        OfferCase{"AbondanceKiezen11", "MODE_ABONDANCE_TROEF_KIEZEN", "11", 1, {N, N, N, Y, Y, Y, Y, Y, Y, Y, Y}},
+        OfferCase{
+            "AbondanceInTroef10", "MODE_ABONDANCE_IN_TROEF", "10", 0, {N, N, N, Y, Y, Y, Y, Y, Y, Y, Y}},
+        OfferCase{
+            "AbondanceKiezen11", "MODE_ABONDANCE_TROEF_KIEZEN", "11", 1, {N, N, N, Y, Y, Y, Y, Y, Y, Y, Y}},
         OfferCase{"Abondance12", "MODE_ABONDANCE_TROEF_KIEZEN", "12", 0, {N, N, N, Y, Y, Y, Y, Y, N, N, Y}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -65,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Counts, AantallenBoven,
                          ::testing::Values(CountCase{"", {"9", "10", "11", "12"}},
                                            CountCase{"0", {"9", "10", "11", "12"}},
                                            CountCase{"9", {"10", "11", "12"}}, CountCase{"10", {"11", "12"}},
-                                           CountCase{"11", {"12"}}, CountCase{"12", {"9", "10", "11", "12"}}));
+                                           CountCase{"11", {"12"}},
+                                           CountCase{"12", {"9", "10", "11", "12"}}));
 
 }  // namespace
 }  // namespace tarvel::rules

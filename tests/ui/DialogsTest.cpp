@@ -26,8 +26,7 @@ struct ButtonCase {
     int starts = 0;
 };
 
-template <typename P>
-P* as(Popup* p)
+template <typename P> P* as(Popup* p)
 {
     return static_cast<P*>(p);
 }
@@ -36,31 +35,52 @@ const std::vector<ButtonCase>& buttonCases()
 {
     static const std::vector<ButtonCase> cases = {
         {"HerverdeelOk",
-         [](UiContext& c, int&) { return c.manager->addPopUp(std::make_unique<PopupConfirmHerverdeel>(c.vc, *c.manager, c.table)); },
-         [](Popup* p) { as<PopupConfirmHerverdeel>(p)->ok(); }, ViewConstants::TRACKCODE_EVENT_HERVERDEEL_OK,
+         [](UiContext& c, int&) {
+             return c.manager->addPopUp(std::make_unique<PopupConfirmHerverdeel>(c.vc, *c.manager, c.table));
+         },
+         [](Popup* p) { as<PopupConfirmHerverdeel>(p)->ok(); },
+         ViewConstants::TRACKCODE_EVENT_HERVERDEEL_OK,
          {"doHerverdeel"}},
         {"HerverdeelAnnuleer",
-         [](UiContext& c, int&) { return c.manager->addPopUp(std::make_unique<PopupConfirmHerverdeel>(c.vc, *c.manager, c.table)); },
+         [](UiContext& c, int&) {
+             return c.manager->addPopUp(std::make_unique<PopupConfirmHerverdeel>(c.vc, *c.manager, c.table));
+         },
          [](Popup* p) { as<PopupConfirmHerverdeel>(p)->annuleer(); },
-         ViewConstants::TRACKCODE_EVENT_HERVERDEEL_CANCEL, {}},
-        {"ExitJa", [](UiContext& c, int&) { return c.manager->addPopUp(std::make_unique<PopUpConfirmExit>(c.vc, *c.manager)); },
-         [](Popup* p) { as<PopUpConfirmExit>(p)->ja(); }, ViewConstants::TRACKCODE_EVENT_APPLICATION_EXIT, {}, 1},
-        {"ExitNee", [](UiContext& c, int&) { return c.manager->addPopUp(std::make_unique<PopUpConfirmExit>(c.vc, *c.manager)); },
-         [](Popup* p) { as<PopUpConfirmExit>(p)->nee(); }, ViewConstants::TRACKCODE_EVENT_APPLICATION_EXIT_CANCEL, {}},
+         ViewConstants::TRACKCODE_EVENT_HERVERDEEL_CANCEL,
+         {}},
+        {"ExitJa",
+         [](UiContext& c, int&) {
+             return c.manager->addPopUp(std::make_unique<PopUpConfirmExit>(c.vc, *c.manager));
+         },
+         [](Popup* p) { as<PopUpConfirmExit>(p)->ja(); },
+         ViewConstants::TRACKCODE_EVENT_APPLICATION_EXIT,
+         {},
+         1},
+        {"ExitNee",
+         [](UiContext& c, int&) {
+             return c.manager->addPopUp(std::make_unique<PopUpConfirmExit>(c.vc, *c.manager));
+         },
+         [](Popup* p) { as<PopUpConfirmExit>(p)->nee(); },
+         ViewConstants::TRACKCODE_EVENT_APPLICATION_EXIT_CANCEL,
+         {}},
         {"StartOk",
          [](UiContext& c, int& starts) {
-             return c.manager->addPopUp(
-                 std::make_unique<PopupConfirmStartWithoutApplyScale>(c.vc, *c.manager, [&starts] { ++starts; }));
+             return c.manager->addPopUp(std::make_unique<PopupConfirmStartWithoutApplyScale>(
+                 c.vc, *c.manager, [&starts] { ++starts; }));
          },
          [](Popup* p) { as<PopupConfirmStartWithoutApplyScale>(p)->ok(); },
-         ViewConstants::TRACKCODE_EVENT_START_RESIZE_OK, {}, 0, 1},
+         ViewConstants::TRACKCODE_EVENT_START_RESIZE_OK,
+         {},
+         0,
+         1},
         {"StartAnnuleer",
          [](UiContext& c, int& starts) {
-             return c.manager->addPopUp(
-                 std::make_unique<PopupConfirmStartWithoutApplyScale>(c.vc, *c.manager, [&starts] { ++starts; }));
+             return c.manager->addPopUp(std::make_unique<PopupConfirmStartWithoutApplyScale>(
+                 c.vc, *c.manager, [&starts] { ++starts; }));
          },
          [](Popup* p) { as<PopupConfirmStartWithoutApplyScale>(p)->annuleer(); },
-         ViewConstants::TRACKCODE_EVENT_START_RESIZE_CANCEL, {}},
+         ViewConstants::TRACKCODE_EVENT_START_RESIZE_CANCEL,
+         {}},
     };
     return cases;
 }
@@ -116,8 +136,9 @@ TEST(DialogTexts, AreTheGameOwn)
     ctx.setStage(480, 800);
     PopupConfirmStartWithoutApplyScale start(ctx.vc, *ctx.manager, [] {});
     EXPECT_EQ(start.text(), "Doorgaan zonder de schaal toe te passen?");
-    EXPECT_EQ(start.hint(),
-              "U dient op Herschaal te drukken om die toe te passen, kan gewijzigd worden onder Hulpmiddelen");
+    EXPECT_EQ(
+        start.hint(),
+        "U dient op Herschaal te drukken om die toe te passen, kan gewijzigd worden onder Hulpmiddelen");
     EXPECT_EQ(start.labelWidth(), 460);
 }
 
@@ -255,7 +276,8 @@ TEST_P(PopupInfoWidth, IsFiveHundredOrTheStageWhenTheStageIsNarrower)
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, PopupInfoWidth,
-                         ::testing::Values(InfoWidthCase{400, 400}, InfoWidthCase{500, 500}, InfoWidthCase{800, 500}));
+                         ::testing::Values(InfoWidthCase{400, 400}, InfoWidthCase{500, 500},
+                                           InfoWidthCase{800, 500}));
 
 TEST(PopupInfoTest, TextEndsWithTheVersionAndAGoodWishAndTheWidthFollowsAResize)
 {

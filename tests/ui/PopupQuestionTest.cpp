@@ -29,14 +29,15 @@ struct PopupQuestionTest : ::testing::Test {
             for (int i = 0; i < HAND; ++i)
                 human.cards[static_cast<std::size_t>(i)]->startPos = {200.0 + 30 * i, 360};
         };
-        ctx.room.addEventListener(ViewConstants::MSG_ANTWOORD_GA_JE_ERVOOR, this, [this](const RoomMessage& m) {
-            QStringList vars;
-            for (int n = 1; n <= 5; ++n)
-                vars << m.data.var(n).text();
-            answers.push_back(vars);
-            slotAtAnswer = ctx.manager->popupOpen();
-            cardParentAtAnswer = human.cards.front()->parent();
-        });
+        ctx.room.addEventListener(ViewConstants::MSG_ANTWOORD_GA_JE_ERVOOR, this,
+                                  [this](const RoomMessage& m) {
+                                      QStringList vars;
+                                      for (int n = 1; n <= 5; ++n)
+                                          vars << m.data.var(n).text();
+                                      answers.push_back(vars);
+                                      slotAtAnswer = ctx.manager->popupOpen();
+                                      cardParentAtAnswer = human.cards.front()->parent();
+                                  });
     }
 
     PopupQuestion* open(const QString& mode = "", const QString& aantal = "")
@@ -59,9 +60,9 @@ TEST_F(PopupQuestionTest, FirstQuestionOffersEveryAnswerWithCountsNineToTwelveAn
 {
     PopupQuestion* popup = open();
     EXPECT_FALSE(popup->troelRow());
-    for (bool offered : {popup->jaOffered(), popup->neeOffered(), popup->miserieOffered(), popup->openMiserieOffered(),
-                         popup->soloSlimOffered(), popup->soloOffered(), popup->abondanceOffered(),
-                         popup->aantalOffered(), popup->soortOffered()})
+    for (bool offered : {popup->jaOffered(), popup->neeOffered(), popup->miserieOffered(),
+                         popup->openMiserieOffered(), popup->soloSlimOffered(), popup->soloOffered(),
+                         popup->abondanceOffered(), popup->aantalOffered(), popup->soortOffered()})
         EXPECT_TRUE(offered);
     EXPECT_EQ(popup->jaOpacity(), 1.0);
     EXPECT_EQ(popup->aantalItems(), (QStringList{"9", "10", "11", "12"}));
@@ -117,25 +118,44 @@ const std::vector<AnswerCase>& answerCases()
         {"Nee", "", "", [](PopupQuestion& p) { p.nee(); }, {"false", "0", "3", "1"}, ""},
         {"Troel", "MODE_troel", "0", [](PopupQuestion& p) { p.troel(); }, {"MODE_troel", "0", "3", "1"}, ""},
         {"Miserie", "", "", [](PopupQuestion& p) { p.miserie(); }, {"MODE_miserie", "0", "3", "1"}, ""},
-        {"OpenMiserie", "", "", [](PopupQuestion& p) { p.openMiserie(); }, {"MODE_OPEN_MISERIE", "0", "3", "1"}, ""},
+        {"OpenMiserie",
+         "",
+         "",
+         [](PopupQuestion& p) { p.openMiserie(); },
+         {"MODE_OPEN_MISERIE", "0", "3", "1"},
+         ""},
         {"SoloSlim", "", "", [](PopupQuestion& p) { p.soloSlim(); }, {"MODE_SOLOSLIM", "0", "3", "-1"}, ""},
-        {"SoloInTheLastSuitIsSoloSlim", "", "", [](PopupQuestion& p) { p.solo(); },
-         {"MODE_SOLOSLIM", "0", "3", "3"}, "3"},
-        {"SoloInAnotherSuit", "", "",
+        {"SoloInTheLastSuitIsSoloSlim",
+         "",
+         "",
+         [](PopupQuestion& p) { p.solo(); },
+         {"MODE_SOLOSLIM", "0", "3", "3"},
+         "3"},
+        {"SoloInAnotherSuit",
+         "",
+         "",
          [](PopupQuestion& p) {
              p.setGekozenSoort(ViewConstants::HARTEN);
              p.solo();
          },
-         {"MODE_SOLO", "0", "3", "4"}, "4"},
-        {"AbondanceInTheLastSuitIsInTroef", "", "", [](PopupQuestion& p) { p.abondance(); },
-         {"MODE_ABONDANCE_IN_TROEF", "9", "3", "-1"}, ""},
-        {"AbondanceInAnotherSuitWithAChosenCount", "MODE_ABONDANCE_IN_TROEF", "10",
+         {"MODE_SOLO", "0", "3", "4"},
+         "4"},
+        {"AbondanceInTheLastSuitIsInTroef",
+         "",
+         "",
+         [](PopupQuestion& p) { p.abondance(); },
+         {"MODE_ABONDANCE_IN_TROEF", "9", "3", "-1"},
+         ""},
+        {"AbondanceInAnotherSuitWithAChosenCount",
+         "MODE_ABONDANCE_IN_TROEF",
+         "10",
          [](PopupQuestion& p) {
              p.setGekozenSoort(ViewConstants::KLAVEREN);
              p.setAantalIndex(1);
              p.abondance();
          },
-         {"MODE_ABONDANCE_TROEF_KIEZEN", "12", "3", "2"}, ""},
+         {"MODE_ABONDANCE_TROEF_KIEZEN", "12", "3", "2"},
+         ""},
     };
     return cases;
 }
@@ -181,20 +201,19 @@ TEST_P(WithdrawnButton, SendsNothingAndLeavesThePopupOpen)
 
 INSTANTIATE_TEST_SUITE_P(
     Bids, WithdrawnButton,
-    ::testing::Values(WithdrawnCase{"JaAfterTwoTrue", "true", "0", 2, [](PopupQuestion& p) { p.ja(); }},
-                      WithdrawnCase{"TroelOutsideATroelRound", "", "", 0, [](PopupQuestion& p) { p.troel(); }},
-                      WithdrawnCase{"PassInATroelRound", "MODE_troel", "0", 0, [](PopupQuestion& p) { p.nee(); }},
-                      WithdrawnCase{"SoloInATroelRound", "MODE_troel", "0", 0, [](PopupQuestion& p) { p.solo(); }},
-                      WithdrawnCase{"MiserieOverMiserie", "MODE_miserie", "0", 0,
-                                    [](PopupQuestion& p) { p.miserie(); }},
-                      WithdrawnCase{"AbondanceOverMiserie", "MODE_miserie", "0", 0,
-                                    [](PopupQuestion& p) { p.abondance(); }},
-                      WithdrawnCase{"OpenMiserieOverSolo", "MODE_SOLO", "0", 0,
-                                    [](PopupQuestion& p) { p.openMiserie(); }},
-                      WithdrawnCase{"SoloSlimOverSoloSlim", "MODE_SOLOSLIM", "0", 0,
-                                    [](PopupQuestion& p) { p.soloSlim(); }},
-                      WithdrawnCase{"AbondanceOverTwelve", "MODE_ABONDANCE_IN_TROEF", "12", 0,
-                                    [](PopupQuestion& p) { p.abondance(); }}),
+    ::testing::Values(
+        WithdrawnCase{"JaAfterTwoTrue", "true", "0", 2, [](PopupQuestion& p) { p.ja(); }},
+        WithdrawnCase{"TroelOutsideATroelRound", "", "", 0, [](PopupQuestion& p) { p.troel(); }},
+        WithdrawnCase{"PassInATroelRound", "MODE_troel", "0", 0, [](PopupQuestion& p) { p.nee(); }},
+        WithdrawnCase{"SoloInATroelRound", "MODE_troel", "0", 0, [](PopupQuestion& p) { p.solo(); }},
+        WithdrawnCase{"MiserieOverMiserie", "MODE_miserie", "0", 0, [](PopupQuestion& p) { p.miserie(); }},
+        WithdrawnCase{"AbondanceOverMiserie", "MODE_miserie", "0", 0,
+                      [](PopupQuestion& p) { p.abondance(); }},
+        WithdrawnCase{"OpenMiserieOverSolo", "MODE_SOLO", "0", 0, [](PopupQuestion& p) { p.openMiserie(); }},
+        WithdrawnCase{"SoloSlimOverSoloSlim", "MODE_SOLOSLIM", "0", 0,
+                      [](PopupQuestion& p) { p.soloSlim(); }},
+        WithdrawnCase{"AbondanceOverTwelve", "MODE_ABONDANCE_IN_TROEF", "12", 0,
+                      [](PopupQuestion& p) { p.abondance(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PopupQuestionTest, FillingMovesTheHandIntoTheRowStillAndUntouchable)

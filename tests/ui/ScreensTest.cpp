@@ -50,8 +50,9 @@ TEST_F(ScreenJoinTest, FirstRunShowsTheDefaultsAndStartLeadsToTheAnalyticsQuesti
     EXPECT_EQ(join->difficultyIndex(), 1);
     EXPECT_TRUE(join->zoomOffered());
     EXPECT_EQ(join->lblZoomGetal(), "1.5");
-    EXPECT_EQ((QStringList{join->lblZoom(), join->herschaalLabel(), join->automatischLabel(), join->startLabel()}),
-              (QStringList{"Zoom:", "Herschaal", "Automatisch herschalen", "Start"}));
+    EXPECT_EQ(
+        (QStringList{join->lblZoom(), join->herschaalLabel(), join->automatischLabel(), join->startLabel()}),
+        (QStringList{"Zoom:", "Herschaal", "Automatisch herschalen", "Start"}));
 
     join->go();
     EXPECT_EQ(navigator.currentScreen(), ViewConstants::SCREEN_ANALYTICS_QUESTION);
@@ -86,7 +87,8 @@ TEST_P(AnalyticsAnswer, StoresTheConsentMarksTheQuestionAnsweredAndStartsTheTabl
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, AnalyticsAnswer,
-                         ::testing::Values(AnswerCase{true, {{"difficulty", "NORMAL"}}}, AnswerCase{false, {}}));
+                         ::testing::Values(AnswerCase{true, {{"difficulty", "NORMAL"}}},
+                                           AnswerCase{false, {}}));
 
 TEST(ScreenVraagGoogleAnalyticsTest, TextsAreTheGameOwnAndWrapInsideTheStage)
 {
@@ -94,7 +96,8 @@ TEST(ScreenVraagGoogleAnalyticsTest, TextsAreTheGameOwnAndWrapInsideTheStage)
     ctx.setStage(600, 900);
     ScreenVraagGoogleAnalytics question(ctx.vc, *ctx.settings, ctx.table);
     EXPECT_EQ(question.title(), "Google Analytics");
-    EXPECT_EQ(question.vraag(), "Mag Google Analytics gebruikt worden om bij te houden hoeveel er gespeeld wordt aub?");
+    EXPECT_EQ(question.vraag(),
+              "Mag Google Analytics gebruikt worden om bij te houden hoeveel er gespeeld wordt aub?");
     EXPECT_EQ(question.info(), "Deze instelling kan nog gewijzigd worden onder hulpmiddelen.");
     EXPECT_EQ(question.jaLabel(), "Ja");
     EXPECT_EQ(question.neeLabel(), "Nee");

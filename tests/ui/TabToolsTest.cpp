@@ -30,8 +30,8 @@ TEST_F(TabToolsTest, ShowsTheSettingsAndTheZoomRangeItWasBuiltWith)
     EXPECT_EQ(tools.snelheidMinimum(), 1);
     EXPECT_EQ(tools.snelheidMaximum(), 4);
     EXPECT_EQ(tools.snelheidSliderWidth(), 200);
-    const QStringList labels{tools.laatsteSlagLabel(), tools.bevestigingLabel(), tools.herverdeelLabel(),
-                             tools.snelheidLabel(),    tools.herschaalLabel(),   tools.infoLabel(),
+    const QStringList labels{tools.laatsteSlagLabel(),     tools.bevestigingLabel(), tools.herverdeelLabel(),
+                             tools.snelheidLabel(),        tools.herschaalLabel(),   tools.infoLabel(),
                              tools.googleAnalyticsLabel(), tools.exitLabel()};
     EXPECT_EQ(labels, (QStringList{"laatste slag inkijken", "Bevestiging", "herverdeel kaarten", "Snelheid",
                                    "Herschaal", "Info", "Google Analytics:", "Exit"}));
@@ -129,7 +129,8 @@ TEST_F(TabToolsTest, AnalyticsSwitchSendsItsNewStateWhateverTheConsentThenStores
     tools.setGoogleAnalytics(false);
     EXPECT_FALSE(ctx.vc.TRACK);
     using S = ConsentAtSend::Sent;
-    EXPECT_EQ(tracker.sent, (std::vector<S>{{"tracking setting", "true", false}, {"tracking setting", "false", true}}));
+    EXPECT_EQ(tracker.sent,
+              (std::vector<S>{{"tracking setting", "true", false}, {"tracking setting", "false", true}}));
 }
 
 TEST_F(TabToolsTest, ButtonsAskTheTableOrOpenTheInfo)
@@ -178,11 +179,12 @@ TEST_P(GameTabsSwitch, ShowsExactlyOnePanel)
               GetParam().visible);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabs, GameTabsSwitch,
-                         ::testing::Values(TabSwitch{"Berichten", [](GameTabs& t) { t.openBerichten(); }, {true, false, false}},
-                                           TabSwitch{"Score", [](GameTabs& t) { t.openScore(); }, {false, true, false}},
-                                           TabSwitch{"Tools", [](GameTabs& t) { t.openTools(); }, {false, false, true}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Tabs, GameTabsSwitch,
+    ::testing::Values(TabSwitch{"Berichten", [](GameTabs& t) { t.openBerichten(); }, {true, false, false}},
+                      TabSwitch{"Score", [](GameTabs& t) { t.openScore(); }, {false, true, false}},
+                      TabSwitch{"Tools", [](GameTabs& t) { t.openTools(); }, {false, false, true}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GameTabsTest, OpensOnTheLogAndOpeningScoreScrollsToTheNewestRow)
 {

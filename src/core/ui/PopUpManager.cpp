@@ -8,8 +8,8 @@
 
 namespace tarvel {
 
-PopUpManager::PopUpManager(ViewConstants& vc, SaveSettings& settings, scene::Node* fuzzy, scene::Node* overlay,
-                           QObject* parent)
+PopUpManager::PopUpManager(ViewConstants& vc, SaveSettings& settings, scene::Node* fuzzy,
+                           scene::Node* overlay, QObject* parent)
     : QObject(parent), vc_(vc), settings_(settings), fuzzy_(fuzzy), overlay_(overlay)
 {
     if (fuzzy_ == nullptr) {
@@ -184,7 +184,8 @@ void PopUpManager::nextPopup()
 
 std::unique_ptr<Popup> PopUpManager::takeHeld(Popup* popup)
 {
-    const auto it = std::find_if(held_.begin(), held_.end(), [popup](const auto& held) { return held.get() == popup; });
+    const auto it =
+        std::find_if(held_.begin(), held_.end(), [popup](const auto& held) { return held.get() == popup; });
     if (it == held_.end())
         return nullptr;
     std::unique_ptr<Popup> taken = std::move(*it);

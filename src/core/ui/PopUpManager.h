@@ -37,8 +37,7 @@ public:
 
     // Shows the dialog, or makes it wait while another one is shown.
     Popup* addPopUp(std::unique_ptr<Popup> popup);
-    template <typename P>
-    P* addPopUp(std::unique_ptr<P> popup)
+    template <typename P> P* addPopUp(std::unique_ptr<P> popup)
     {
         P* raw = popup.get();
         addPopUp(std::unique_ptr<Popup>(std::move(popup)));

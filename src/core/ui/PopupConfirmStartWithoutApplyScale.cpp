@@ -4,7 +4,8 @@
 
 namespace tarvel {
 
-PopupConfirmStartWithoutApplyScale::PopupConfirmStartWithoutApplyScale(ViewConstants& vc, PopUpManager& manager,
+PopupConfirmStartWithoutApplyScale::PopupConfirmStartWithoutApplyScale(ViewConstants& vc,
+                                                                       PopUpManager& manager,
                                                                        std::function<void()> startGame,
                                                                        QObject* parent)
     : Popup(vc, manager, QStringLiteral("PopupConfirmStartWithoutApplyScale"), parent),

@@ -17,16 +17,16 @@ class PopupConfirmStartWithoutApplyScale : public Popup {
 
 public:
     static inline const QString TEXT = QStringLiteral("Doorgaan zonder de schaal toe te passen?");
-    static inline const QString HINT =
-        QStringLiteral("U dient op Herschaal te drukken om die toe te passen, kan gewijzigd worden onder Hulpmiddelen");
+    static inline const QString HINT = QStringLiteral(
+        "U dient op Herschaal te drukken om die toe te passen, kan gewijzigd worden onder Hulpmiddelen");
     static inline const QString OK_LABEL = QStringLiteral("Ok");
     static inline const QString ANNULEER_LABEL = QStringLiteral("Annuleer");
     // The texts wrap this much narrower than the stage.
     static constexpr double LABEL_INSET = 20;
 
     // startGame is the opener's: it starts with the zoom in force.
-    PopupConfirmStartWithoutApplyScale(ViewConstants& vc, PopUpManager& manager, std::function<void()> startGame,
-                                       QObject* parent = nullptr);
+    PopupConfirmStartWithoutApplyScale(ViewConstants& vc, PopUpManager& manager,
+                                       std::function<void()> startGame, QObject* parent = nullptr);
 
     QString text() const { return TEXT; }
     QString hint() const { return HINT; }

@@ -13,8 +13,8 @@ PopupInfo::PopupInfo(ViewConstants& vc, PopUpManager& manager, QObject* parent)
 
 QString PopupInfo::text() const
 {
-    return QStringList{DEVELOPER_LINE, PAGE_LINE, QString(), VERSION_PREFIX + ViewConstants::VERSION, QString(),
-                       WISH_LINE}
+    return QStringList{DEVELOPER_LINE, PAGE_LINE, QString(), VERSION_PREFIX + ViewConstants::VERSION,
+                       QString(),      WISH_LINE}
         .join(QLatin1Char('\n'));
 }
 

@@ -14,7 +14,8 @@ class PopupInfo : public Popup {
 
 public:
     static inline const QString DEVELOPER_LINE = QStringLiteral("Tarvel, een kaartspel van het Tarvel-team");
-    static inline const QString PAGE_LINE = QStringLiteral("Meer over het spel staat op de webpagina van Tarvel.");
+    static inline const QString PAGE_LINE =
+        QStringLiteral("Meer over het spel staat op de webpagina van Tarvel.");
     static inline const QString VERSION_PREFIX = QStringLiteral("Deze versie is ");
     static inline const QString WISH_LINE = QStringLiteral("Veel speelplezier!");
     static inline const QString BACK_LABEL = QStringLiteral("Ga terug");

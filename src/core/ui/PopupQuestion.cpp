@@ -28,19 +28,22 @@ PopupQuestion::PopupQuestion(ViewConstants& vc, PopUpManager& manager, TableServ
 
 QStringList PopupQuestion::soortLabels() const
 {
-    return {QStringLiteral("Schoppen"), QStringLiteral("Klaveren"), QStringLiteral("Ruiten"), QStringLiteral("Harten")};
+    return {QStringLiteral("Schoppen"), QStringLiteral("Klaveren"), QStringLiteral("Ruiten"),
+            QStringLiteral("Harten")};
 }
 
 QStringList PopupQuestion::soortImages() const
 {
-    return {QStringLiteral("schoppen"), QStringLiteral("klaveren"), QStringLiteral("ruiten"), QStringLiteral("harten")};
+    return {QStringLiteral("schoppen"), QStringLiteral("klaveren"), QStringLiteral("ruiten"),
+            QStringLiteral("harten")};
 }
 
 void PopupQuestion::msgVraagGaJeErvoorListener(const QString& hoogsteModeGeboden,
                                                const QString& hoogsteAantalTroevenGeboden,
                                                const QString& troefLaatsteKaart, const QString&)
 {
-    offer_ = rules::bidOffer(hoogsteModeGeboden, hoogsteAantalTroevenGeboden, table_.iAantalErvoorgaanGeboden());
+    offer_ =
+        rules::bidOffer(hoogsteModeGeboden, hoogsteAantalTroevenGeboden, table_.iAantalErvoorgaanGeboden());
     aantalIndex_ = 0;
     // The trump symbol shows the last card's suit during the bidding; fall back to that suit
     // itself so a suit is always chosen.
@@ -154,7 +157,8 @@ void PopupQuestion::solo()
     // A solo in the last card's suit is a solo slim.
     const bool inLaatsteSoort = gekozenSoort_ == table_.troefLaatsteKaart().toInt();
     const QString gekozen = getTroefGekozen();
-    answer(inLaatsteSoort ? ViewConstants::MODE_SOLOSLIM : ViewConstants::MODE_SOLO, GEEN_AANTAL, gekozen, true);
+    answer(inLaatsteSoort ? ViewConstants::MODE_SOLOSLIM : ViewConstants::MODE_SOLO, GEEN_AANTAL, gekozen,
+           true);
 }
 
 void PopupQuestion::abondance()
@@ -180,7 +184,8 @@ void PopupQuestion::answer(const QString& mode, const QString& aantal, const QSt
     // may end the bidding, and the table then gathers the cards or opens the next dialog.
     removeFormQuestion();
     if (vc_.ROOM != nullptr)
-        vc_.ROOM->sendMessage(ViewConstants::MSG_ANTWOORD_GA_JE_ERVOOR, {mode, aantal, laatsteSoort, soort, selfId});
+        vc_.ROOM->sendMessage(ViewConstants::MSG_ANTWOORD_GA_JE_ERVOOR,
+                              {mode, aantal, laatsteSoort, soort, selfId});
 }
 
 void PopupQuestion::removeFormQuestion()

@@ -72,7 +72,8 @@ public:
     PopupQuestion(ViewConstants& vc, PopUpManager& manager, TableServices& table, QObject* parent = nullptr);
 
     // Fills the popup for one question, with the question's fields as the table received them.
-    void msgVraagGaJeErvoorListener(const QString& hoogsteModeGeboden, const QString& hoogsteAantalTroevenGeboden,
+    void msgVraagGaJeErvoorListener(const QString& hoogsteModeGeboden,
+                                    const QString& hoogsteAantalTroevenGeboden,
                                     const QString& troefLaatsteKaart, const QString& troefSoortGeboden);
     // Lays the popup out for the stage; while it is on screen it holds the human's cards.
     void resize() override;

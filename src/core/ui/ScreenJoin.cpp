@@ -142,7 +142,8 @@ void ScreenJoin::go()
         return;
     }
     // The zoom on the slider was never applied.
-    manager_.addPopUp(std::make_unique<PopupConfirmStartWithoutApplyScale>(vc_, manager_, [this] { startGame(); }));
+    manager_.addPopUp(
+        std::make_unique<PopupConfirmStartWithoutApplyScale>(vc_, manager_, [this] { startGame(); }));
 }
 
 void ScreenJoin::startGame()

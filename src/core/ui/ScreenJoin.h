@@ -27,7 +27,8 @@ class ScreenJoin : public QObject, public ZoomOpener {
     Q_PROPERTY(QString lblDificulty READ lblDificulty CONSTANT)
     Q_PROPERTY(QStringList difficultyLabels READ difficultyLabels CONSTANT)
     Q_PROPERTY(QStringList difficultyValues READ difficultyValues CONSTANT)
-    Q_PROPERTY(int difficultyIndex READ difficultyIndex WRITE setDifficultyIndex NOTIFY difficultyIndexChanged)
+    Q_PROPERTY(
+        int difficultyIndex READ difficultyIndex WRITE setDifficultyIndex NOTIFY difficultyIndexChanged)
     Q_PROPERTY(bool zoomOffered READ zoomOffered CONSTANT)
     Q_PROPERTY(QString lblZoom READ lblZoom CONSTANT)
     Q_PROPERTY(double zoomMinimum READ zoomMinimum CONSTANT)

@@ -27,9 +27,10 @@ class ScreenVraagGoogleAnalytics : public QObject {
 
 public:
     static inline const QString TITLE = QStringLiteral("Google Analytics");
-    static inline const QString VRAAG =
-        QStringLiteral("Mag Google Analytics gebruikt worden om bij te houden hoeveel er gespeeld wordt aub?");
-    static inline const QString INFO = QStringLiteral("Deze instelling kan nog gewijzigd worden onder hulpmiddelen.");
+    static inline const QString VRAAG = QStringLiteral(
+        "Mag Google Analytics gebruikt worden om bij te houden hoeveel er gespeeld wordt aub?");
+    static inline const QString INFO =
+        QStringLiteral("Deze instelling kan nog gewijzigd worden onder hulpmiddelen.");
     static inline const QString JA_LABEL = QStringLiteral("Ja");
     static inline const QString NEE_LABEL = QStringLiteral("Nee");
     static constexpr double LABEL_INSET = 20;

@@ -58,9 +58,12 @@ QVariant TabBerichten::data(const QModelIndex& index, int role) const
     const TextObject& line = lines_[static_cast<std::size_t>(index.row())];
     switch (role) {
     case Qt::DisplayRole:
-    case TextRole: return line.text;
-    case PubliekRole: return line.publiek;
-    default: return {};
+    case TextRole:
+        return line.text;
+    case PubliekRole:
+        return line.publiek;
+    default:
+        return {};
     }
 }
 

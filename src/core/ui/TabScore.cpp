@@ -12,7 +12,8 @@ QString TabScore::limitString(const QString& value)
     return value + QString(tabs, QLatin1Char('\t'));
 }
 
-void TabScore::addNames(const QString& name1, const QString& name2, const QString& name3, const QString& name4)
+void TabScore::addNames(const QString& name1, const QString& name2, const QString& name3,
+                        const QString& name4)
 {
     addRow({name1, name2, name3, name4});
 }

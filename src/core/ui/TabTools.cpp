@@ -22,7 +22,8 @@ constexpr int ZOOM_DECIMALS = 2;
 TabTools::TabTools(ViewConstants& vc, SaveSettings& settings, PopUpManager& manager, TableServices& table,
                    QObject* parent)
     : QObject(parent), vc_(vc), settings_(settings), manager_(manager), table_(table),
-      bevestiging_(settings.bevestiging()), snelheid_(settings.snelheid()), googleAnalytics_(settings.track()),
+      bevestiging_(settings.bevestiging()), snelheid_(settings.snelheid()),
+      googleAnalytics_(settings.track()),
       herverdeelOffered_(table.selfRole() == ViewConstants::ATT_ROLE_MASTER)
 {
     const ZoomSliderValues zoom = Utils::setResizeSliderValues(vc, settings.scale());
@@ -41,7 +42,8 @@ TabTools::~TabTools()
 
 QString TabTools::zoomLabel() const
 {
-    return ZOOM_LABEL + QLatin1Char('\n') + QString::number(Utils::round2comma(zoomValue_), 'f', ZOOM_DECIMALS);
+    return ZOOM_LABEL + QLatin1Char('\n') +
+           QString::number(Utils::round2comma(zoomValue_), 'f', ZOOM_DECIMALS);
 }
 
 void TabTools::setBevestiging(bool on)
@@ -92,7 +94,8 @@ void TabTools::setGoogleAnalytics(bool on)
         return;
     googleAnalytics_ = on;
     if (vc_.tracker != nullptr)
-        vc_.tracker->trackEvent(ViewConstants::TRACKCODE_CAT_TRACK_SETTING, on ? ViewConstants::TRUE : ViewConstants::FALSE);
+        vc_.tracker->trackEvent(ViewConstants::TRACKCODE_CAT_TRACK_SETTING,
+                                on ? ViewConstants::TRUE : ViewConstants::FALSE);
     settings_.setTrack(on);
     emit googleAnalyticsChanged();
 }

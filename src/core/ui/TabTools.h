@@ -37,8 +37,10 @@ class TabTools : public QObject, public ZoomOpener {
     Q_PROPERTY(double zoomMinimum READ zoomMinimum CONSTANT)
     Q_PROPERTY(double zoomMaximum READ zoomMaximum CONSTANT)
     Q_PROPERTY(double zoomValue READ zoomValue WRITE sliderZoomTriggered NOTIFY zoomChanged)
-    Q_PROPERTY(bool googleAnalytics READ googleAnalytics WRITE setGoogleAnalytics NOTIFY googleAnalyticsChanged)
-    Q_PROPERTY(bool herverdeelOffered READ herverdeelOffered WRITE setHerverdeelOffered NOTIFY herverdeelOfferedChanged)
+    Q_PROPERTY(
+        bool googleAnalytics READ googleAnalytics WRITE setGoogleAnalytics NOTIFY googleAnalyticsChanged)
+    Q_PROPERTY(bool herverdeelOffered READ herverdeelOffered WRITE setHerverdeelOffered NOTIFY
+                   herverdeelOfferedChanged)
     Q_PROPERTY(double herverdeelOpacity READ herverdeelOpacity NOTIFY herverdeelOfferedChanged)
     Q_PROPERTY(double width READ width NOTIFY sizeChanged)
     Q_PROPERTY(int spacing READ spacing CONSTANT)
