@@ -1,0 +1,201 @@
+// Every card played reaches the table here: it is placed, the turn moves on, a full trick is
+// won and piled, and the game ends after the last trick or early, with its points booked.
+#include "table/TableMain.h"
+
+#include "ViewConstants.h"
+#include "cards/C_card.h"
+#include "platform/Tweener.h"
+#include "records/Game.h"
+#include "records/Party.h"
+#include "records/Player.h"
+#include "rules/LogPhrases.h"
+#include "rules/Scoring.h"
+#include "rules/TableLayout.h"
+#include "rules/TrickRules.h"
+#include "ui/PopUpManager.h"
+#include "ui/PopupLaatsteSlag.h"
+#include "ui/TabScore.h"
+#include "union/Room.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+
+namespace tarvel {
+
+namespace {
+using V = ViewConstants;
+constexpr std::size_t CARDS_PER_TRICK = 4;
+
+int tricksOf(const Game& game, std::size_t team)
+{
+    return team < game.teams.size() ? static_cast<int>(game.teams[team].slagen.size()) : 0;
+}
+}  // namespace
+
+void TableMain::msgPlayCardListener(const RoomMessage& message)
+{
+    Game* game = party_ ? party_->currentGame() : nullptr;
+    // A card still on its way when the game was closed (a redeal) changes nothing.
+    if (game == nullptr || game->gameAfgesloten || game->currentRound() == nullptr)
+        return;
+    C_card* card = getClientCard(message.data.var(1).text());
+    if (card == nullptr || card->opTafel || card->inSlag)
+        return;
+    placePlayedCard(card, message);
+    Round& trick = *game->currentRound();
+    trick.cards.push_back(card);
+    if (Player* owner = card->owner) {
+        auto& hand = owner->cards;
+        hand.erase(std::remove(hand.begin(), hand.end(), card), hand.end());
+    }
+    if (trick.cards.size() < CARDS_PER_TRICK) {
+        game->nextPlayer();
+        return;
+    }
+    resolveTrick(*game);
+}
+
+void TableMain::placePlayedCard(C_card* card, const RoomMessage& message)
+{
+    card->omDraaienNaarVoorkant(true);
+    card->opTafel = true;
+    onTop(card);
+    const double tableWidth = tafel_ ? tafel_->tableWidth() : 0;
+    const scene::Point table = tafel_ ? tafel_->position() : scene::Point{};
+    const rules::LayoutPoint p =
+        rules::verRekenKaartPos(message.data.var(2).number(), message.data.var(3).number(), tableWidth);
+    moveTo(card, perSpeed(PLAY_FLIGHT_S), {table.x + p.x, table.y + p.y});
+}
+
+void TableMain::resolveTrick(Game& game)
+{
+    Round& trick = *game.currentRound();
+    const int winnerIndex = rules::winningCardIndexOf(trick.cards, game.troef());
+    C_card* winner = trick.cards[static_cast<std::size_t>(winnerIndex)];
+    print(rules::slagWinnaarRegel(naamVan(winner->owner), winner->naam));
+    slagLeggen(winner, game);
+    if (game.rounds.size() < static_cast<std::size_t>(rules::TRICKS_PER_GAME) && checkSoloEnMiserie()) {
+        game.newRound();
+        if (winner->owner != nullptr)
+            game.setCurrentPlayerI(winner->owner->i);
+        return;
+    }
+    endOfGame(game);
+}
+
+int TableMain::slagLeggen(C_card* winner, Game& game)
+{
+    int t = 0;
+    for (std::size_t team = 0; team < game.teams.size(); ++team) {
+        const auto& players = game.teams[team].players;
+        if (std::find(players.begin(), players.end(), winner->owner) != players.end())
+            t = static_cast<int>(team);
+    }
+    const rules::LayoutPoint pile = rules::pilePoint(t, vc_.tableStageWidth);
+    Round* trick = game.currentRound();
+    if (static_cast<std::size_t>(t) < game.teams.size())
+        game.teams[static_cast<std::size_t>(t)].slagen.push_back(trick);
+    party_->laatsteSlag = trick;
+    const std::uint64_t epoch = tafelEpoch_;
+    for (C_card* card : trick->cards) {
+        card->startPos = {pile.x, pile.y};
+        card->inSlag = true;
+        moveTo(card, perSpeed(PILE_FLIGHT_S), card->startPos, perSpeed(PILE_DELAY_S));
+        later(perSpeed(FACE_DOWN_MS), [this, card, epoch] {
+            if (epoch == tafelEpoch_ && card->inSlag)
+                card->omDraaienNaarAchterkant();
+        });
+    }
+    setSlagenLabels(game);
+    print(rules::teamSlagRegel(t + 1));
+    if (troefSymbool_)
+        onTop(troefSymbool_.get());
+    return t;
+}
+
+void TableMain::setSlagenLabels(const Game& game)
+{
+    if (lblSlagenTeam1_)
+        lblSlagenTeam1_->text = QString::number(tricksOf(game, 0));
+    if (lblSlagenTeam2_)
+        lblSlagenTeam2_->text = QString::number(tricksOf(game, 1));
+}
+
+bool TableMain::checkSoloEnMiserie() const
+{
+    const Game* game = party_ ? party_->currentGame() : nullptr;
+    if (game == nullptr)
+        return true;
+    return rules::checkSoloEnMiserie(game->mode, tricksOf(*game, 0), tricksOf(*game, 1));
+}
+
+void TableMain::geefpuntenAanTeam(int team, int punten)
+{
+    Game* game = party_ ? party_->currentGame() : nullptr;
+    if (game == nullptr || team < 0 || static_cast<std::size_t>(team) >= game->teams.size())
+        return;
+    for (Player* player : game->teams[static_cast<std::size_t>(team)].players)
+        player->points += punten;
+}
+
+void TableMain::endOfGame(Game& game)
+{
+    const rules::GameScore score =
+        rules::scoreGame(game.mode, tricksOf(game, 0), hoogsteAantalTroevenGeboden_.toInt());
+    print(rules::teamSpelRegel(score.declaringWon ? 1 : 2));
+    geefpuntenAanTeam(0, score.declaring);
+    geefpuntenAanTeam(1, score.other);
+    game.gameAfgesloten = true;
+    const auto& seats = party_->players;
+    PointsObject row{seats[0]->points, seats[1]->points, seats[2]->points, seats[3]->points,
+                     QDateTime::currentDateTime()};
+    if (scoreBord_)
+        scoreBord_->addItem(row);
+    score_.push_back(row);
+    cancelTimer(nieuwSpellekeTimer_);
+    nieuwSpellekeTimer_ = later(perSpeed(NIEUW_SPELLEKE_MS), [this] { nieuwSpelleke(); });
+}
+
+void TableMain::laatsteSlagInzien()
+{
+    const Round* slag = party_ ? party_->laatsteSlag : nullptr;
+    if (slag == nullptr || slag->cards.empty() || !popupManager_ ||
+        !std::all_of(slag->cards.begin(), slag->cards.end(), [](const C_card* c) { return c->inSlag; }))
+        return;
+    trackGame(V::TRACKCODE_EVENT_LAATSTE_SLAG_BUTTON);
+    auto view = std::make_unique<PopupLaatsteSlag>(vc_, *popupManager_);
+    view->setBackHandler([this] { laatsteSlagTerug(); });
+    popupLaatsteSlag_ = popupManager_->addPopUp(std::move(view));
+    const rules::LaatsteSlagGeometry g = rules::laatsteSlagGeometry(vc_.tableStageWidth, vc_.tableStageHeight);
+    laatsteSlagKaarten_ = slag->cards;
+    for (std::size_t i = 0; i < laatsteSlagKaarten_.size() && i < g.x.size(); ++i) {
+        C_card* card = laatsteSlagKaarten_[i];
+        vc_.tweener->removeTweens(card);
+        popupLaatsteSlag_->cardsHolder()->addChild(card);
+        card->omDraaienNaarVoorkant(true);
+        vc_.tweener->to(card, perSpeed(LAATSTE_SLAG_FLIGHT_S),
+                        {{platform::TweenProperty::X, g.x[i]},
+                         {platform::TweenProperty::Y, g.y},
+                         {platform::TweenProperty::ScaleX, g.width / scene::CARD_SIZE.width},
+                         {platform::TweenProperty::ScaleY, g.height / scene::CARD_SIZE.height}});
+    }
+}
+
+void TableMain::laatsteSlagTerug()
+{
+    if (popupLaatsteSlag_)
+        popupManager_->removePopUp(popupLaatsteSlag_);
+    for (C_card* card : laatsteSlagKaarten_) {
+        onTop(card);
+        card->omDraaienNaarAchterkant();
+        vc_.tweener->to(card, perSpeed(LAATSTE_SLAG_FLIGHT_S),
+                        {{platform::TweenProperty::X, card->startPos.x},
+                         {platform::TweenProperty::Y, card->startPos.y},
+                         {platform::TweenProperty::ScaleX, 1},
+                         {platform::TweenProperty::ScaleY, 1}});
+    }
+    laatsteSlagKaarten_.clear();
+}
+
+}  // namespace tarvel
