@@ -1,0 +1,82 @@
+// The simulated human at seat 0. It uses only what a player has: the dialogs' own controls
+// and buttons, and dragging a card of its hand onto the table through the touch path. It
+// asks the referee first which card it may play, so no refusal ever reaches the log.
+#pragma once
+
+#include "BidChooser.h"
+#include "platform/Random.h"
+#include "platform/Scheduler.h"
+#include "scene/Node.h"
+
+#include <array>
+#include <cstdint>
+
+namespace platform {
+class Tweener;
+}
+
+namespace tarvel {
+class C_card;
+class PopupDeal;
+class PopupKaartLeggen;
+class PopupQuestion;
+class TableMain;
+}  // namespace tarvel
+
+namespace tarvel::sim {
+
+struct BotCounts {
+    std::uint64_t deals = 0;
+    std::array<std::uint64_t, 8> bids{};
+    std::uint64_t cardsDragged = 0;
+    std::uint64_t confirmations = 0;
+    // A drag that did not start on the card meant: the card lay under something else.
+    std::uint64_t missedTouches = 0;
+};
+
+class HumanBot {
+public:
+    // A human needs a moment before each action; not divided by the speed setting.
+    static constexpr double THINK_MIN_MS = 200;
+    static constexpr double THINK_RANDOM_MS = 800;
+    static constexpr int DRAG_MOVES = 3;
+    static constexpr int CUT_VALUES = 11;
+
+    enum class Task { None, Deal, Bid, Confirm, PlayCard };
+
+    HumanBot(TableMain& table, platform::Scheduler& scheduler, platform::Tweener& tweener, std::uint64_t seed);
+    ~HumanBot();
+    HumanBot(const HumanBot&) = delete;
+    HumanBot& operator=(const HumanBot&) = delete;
+
+    // Looks at the table; when the human has something to do, the action follows after a
+    // moment of thought. Called after every step of the clock.
+    void look();
+    // What the human would do now.
+    Task whatToDo() const;
+    // There is nothing to do and no action waiting: the table waits for the computers.
+    bool idle() const { return pending_ == 0 && whatToDo() == Task::None; }
+
+    const BotCounts& counts() const { return counts_; }
+    platform::Random& random() { return random_; }
+
+private:
+    void act();
+    void dealFrom(PopupDeal& popup);
+    void bidIn(PopupQuestion& popup);
+    void confirm(PopupKaartLeggen& popup);
+    void playCard();
+    void drag(C_card& card, scene::Point to);
+    bool humansTurn() const;
+    scene::Node* stage() const;
+    scene::Point touchPointOf(const C_card& card) const;
+
+    TableMain& table_;
+    platform::Scheduler& scheduler_;
+    platform::Tweener& tweener_;
+    platform::SeededRandom random_;
+    platform::Scheduler::TimerId pending_ = 0;
+    BotCounts counts_;
+};
+
+}  // namespace tarvel::sim

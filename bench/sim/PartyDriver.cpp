@@ -1,0 +1,182 @@
+#include "PartyDriver.h"
+
+#include "ViewConstants.h"
+#include "computer/ComputerPlayerCode.h"
+#include "platform/Scheduler.h"
+#include "records/Game.h"
+#include "records/Party.h"
+#include "settings/SaveSettings.h"
+#include "table/TableMain.h"
+#include "ui/PopUpManager.h"
+#include "union/Client.h"
+
+namespace tarvel::sim {
+
+namespace {
+
+const char* taskName(HumanBot::Task task)
+{
+    switch (task) {
+    case HumanBot::Task::None: return "none";
+    case HumanBot::Task::Deal: return "deal";
+    case HumanBot::Task::Bid: return "bid";
+    case HumanBot::Task::Confirm: return "confirm";
+    case HumanBot::Task::PlayCard: return "play a card";
+    }
+    return "?";
+}
+
+}  // namespace
+
+PartyDriver::PartyDriver(const PartyPlan& plan, const SimOptions& options, TranscriptWriter::LineSink sink,
+                         PartyHooks hooks)
+    : plan_(plan), options_(options), hooks_(std::move(hooks))
+{
+    SimTableSettings settings;
+    settings.difficulty = options.difficulty;
+    settings.snelheid = options.speed;
+    table_ = std::make_unique<SimTable>(plan.seed, settings);
+    recorder_ = std::make_unique<PartyRecorder>(table(), scheduler(), std::move(sink));
+    bot_ = std::make_unique<HumanBot>(table(), scheduler(), table_->tweener(), plan.seed);
+    // Drawn by the bot, so the table's own random source is left to the table.
+    table_->settings().setBevestiging(bot_->random().next() < BEVESTIGING_SHARE);
+    recorder_->setMessageHook([this](const RoomMessage& message) {
+        if (hooks_.onMessage)
+            hooks_.onMessage(*this, message);
+    });
+    recorder_->setScoreHook([this](const ScoreRow& row) {
+        if (hooks_.onScore)
+            hooks_.onScore(*this, row);
+    });
+}
+
+PartyDriver::~PartyDriver()
+{
+    // The bot and the recorder let go of the table before it goes.
+    if (recorder_)
+        recorder_->detach();
+    bot_.reset();
+    recorder_.reset();
+    table_.reset();
+}
+
+void PartyDriver::fail(const QString& reason)
+{
+    if (failure_.isEmpty())
+        failure_ = reason;
+}
+
+void PartyDriver::start()
+{
+    const ViewConstants& vc = table_->viewConstants();
+    QStringList names{table_->settings().playerName()};
+    QStringList clients{vc.SELF->getClientID()};
+    for (int nummer = 1; nummer <= 3; ++nummer) {
+        names << table().computer(nummer)->naam();
+        clients << table().computer(nummer)->client()->getClientID();
+    }
+    recorder_->writer().writeStart(plan_.seed, options_.difficulty, options_.speed, names, clients);
+    recorder_->attach();
+    table_->start();
+    if (table().party() == nullptr)
+        fail(QStringLiteral("the join screen did not start the table"));
+    lastProgressAt_ = scheduler().now();
+}
+
+PartyResult PartyDriver::run()
+{
+    start();
+    while (!failed() && recorder_->games() < plan_.games)
+        step();
+    recorder_->flushScores();
+    return result();
+}
+
+void PartyDriver::step()
+{
+    platform::Scheduler& clock = scheduler();
+    const auto next = clock.nextDeadline();
+    if (!next) {
+        fail(QStringLiteral("stall: no timer left, nothing can happen any more; ") + describe());
+        return;
+    }
+    clock.fireNext(*next);
+    ++steps_;
+    checkAfterStep();
+}
+
+void PartyDriver::checkAfterStep()
+{
+    // The log exists only once the game screen has built its panels.
+    if (!logAttached_ && table().textScreen() != nullptr) {
+        recorder_->attach();
+        logAttached_ = true;
+    }
+    recorder_->flushScores();
+    if (!recorder_->violation().isEmpty())
+        fail(QStringLiteral("points do not add up to zero: ") + recorder_->violation());
+    if (bot_->counts().missedTouches > 0)
+        fail(QStringLiteral("the human's drag did not start on the card it meant; ") + describe());
+    bot_->look();
+    if (hooks_.afterStep)
+        hooks_.afterStep(*this);
+    checkProgress();
+}
+
+void PartyDriver::checkProgress()
+{
+    const double now = scheduler().now();
+    if (recorder_->progress() != lastProgress_) {
+        lastProgress_ = recorder_->progress();
+        lastProgressAt_ = now;
+        stepsSinceProgress_ = 0;
+        return;
+    }
+    ++stepsSinceProgress_;
+    if (now - lastProgressAt_ > STALL_VIRTUAL_MS)
+        fail(QStringLiteral("stall: no game, deal or gathering for %1 virtual seconds; ")
+                 .arg((now - lastProgressAt_) / 1000) +
+             describe());
+    else if (stepsSinceProgress_ > STALL_STEPS)
+        fail(QStringLiteral("stall: %1 timer steps without progress; ").arg(stepsSinceProgress_) + describe());
+}
+
+QString PartyDriver::describe() const
+{
+    TableMain& t = table_->table();
+    const Party* party = t.party();
+    const Game* game = party != nullptr ? party->currentGame() : nullptr;
+    const PopUpManager* manager = t.popupManager();
+    QString text = QStringLiteral("at t=%1 ms after %2 games").arg(table_->scheduler().now()).arg(recorder_->games());
+    text += QStringLiteral(", human's task: ") + QLatin1String(taskName(bot_->whatToDo()));
+    if (manager != nullptr && manager->shownPopup() != nullptr)
+        text += QStringLiteral(", dialog shown: ") + QLatin1String(manager->shownPopup()->metaObject()->className());
+    if (game != nullptr)
+        text += QStringLiteral(", game %1 closed=%2 turn=seat %3 tricks=%4")
+                    .arg(game->mode)
+                    .arg(game->gameAfgesloten)
+                    .arg(game->currentPlayerI())
+                    .arg(game->rounds.size());
+    return text;
+}
+
+PartyResult PartyDriver::result() const
+{
+    PartyResult r;
+    r.index = plan_.index;
+    r.seed = plan_.seed;
+    r.games = recorder_->games();
+    r.deals = recorder_->deals();
+    r.tricks = recorder_->tricks();
+    r.hash = recorder_->writer().hash();
+    r.failure = failure_;
+    return r;
+}
+
+PartyResult playParty(const PartyPlan& plan, const SimOptions& options, const TranscriptWriter::LineSink& sink)
+{
+    PartyDriver driver(plan, options, sink);
+    return driver.run();
+}
+
+}  // namespace tarvel::sim

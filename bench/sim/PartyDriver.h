@@ -1,0 +1,85 @@
+// Plays one party on one table: starts it through the start screens, steps the virtual clock
+// one timer at a time with the human's bot looking on, and stops after the planned number of
+// games, or as soon as the table stalls or a game's points do not add up to zero.
+//
+// The hooks let other drivers build on this one: check invariants after every message or
+// step, or do things at random moments (redeal, last trick, speed, resize).
+#pragma once
+
+#include "HumanBot.h"
+#include "PartyRecorder.h"
+#include "SimRunner.h"
+#include "SimTable.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace tarvel::sim {
+
+class PartyDriver;
+
+struct PartyHooks {
+    // Every room message as it is dispatched, before its listeners run.
+    std::function<void(PartyDriver&, const RoomMessage&)> onMessage;
+    // After every step of the clock: one timer fired (the bot's actions are timers too).
+    std::function<void(PartyDriver&)> afterStep;
+    // After every score row.
+    std::function<void(PartyDriver&, const ScoreRow&)> onScore;
+};
+
+class PartyDriver {
+public:
+    // No game ending, no deal and no gathering for this long is a stall.
+    static constexpr double STALL_VIRTUAL_MS = 10 * 60 * 1000;
+    // A table that keeps firing timers without virtual time moving on is stuck too.
+    static constexpr std::uint64_t STALL_STEPS = 1'000'000;
+    // Share of parties that ask before each card is played.
+    static constexpr double BEVESTIGING_SHARE = 0.5;
+
+    PartyDriver(const PartyPlan& plan, const SimOptions& options, TranscriptWriter::LineSink sink,
+                PartyHooks hooks = {});
+    ~PartyDriver();
+    PartyDriver(const PartyDriver&) = delete;
+    PartyDriver& operator=(const PartyDriver&) = delete;
+
+    PartyResult run();
+    // Ends the party as failed; the first reason given is kept.
+    void fail(const QString& reason);
+    bool failed() const { return !failure_.isEmpty(); }
+
+    const PartyPlan& plan() const { return plan_; }
+    SimTable& simTable() { return *table_; }
+    TableMain& table() { return table_->table(); }
+    platform::Scheduler& scheduler() { return table_->scheduler(); }
+    HumanBot& bot() { return *bot_; }
+    PartyRecorder& recorder() { return *recorder_; }
+    std::uint64_t steps() const { return steps_; }
+
+private:
+    void start();
+    void step();
+    void checkAfterStep();
+    void checkProgress();
+    QString describe() const;
+    PartyResult result() const;
+
+    PartyPlan plan_;
+    SimOptions options_;
+    PartyHooks hooks_;
+    std::unique_ptr<SimTable> table_;
+    std::unique_ptr<PartyRecorder> recorder_;
+    std::unique_ptr<HumanBot> bot_;
+    bool logAttached_ = false;
+    std::uint64_t steps_ = 0;
+    std::uint64_t lastProgress_ = 0;
+    double lastProgressAt_ = 0;
+    std::uint64_t stepsSinceProgress_ = 0;
+    QString failure_;
+};
+
+// The party function tarvel-sim runs.
+PartyResult playParty(const PartyPlan& plan, const SimOptions& options, const TranscriptWriter::LineSink& sink);
+
+}  // namespace tarvel::sim

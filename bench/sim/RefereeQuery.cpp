@@ -1,0 +1,56 @@
+#include "RefereeQuery.h"
+
+#include "cards/C_card.h"
+#include "records/Game.h"
+#include "records/Party.h"
+#include "records/Player.h"
+
+namespace tarvel::sim {
+
+namespace {
+std::vector<rules::SuitValue> suitValuesOf(const std::vector<C_card*>& cards)
+{
+    std::vector<rules::SuitValue> values;
+    values.reserve(cards.size());
+    for (const C_card* card : cards)
+        values.push_back({card->soort, card->value});
+    return values;
+}
+}  // namespace
+
+rules::RefereeInput refereeInput(const Party& party, const Player* self, const C_card& card)
+{
+    rules::RefereeInput in;
+    in.card = {card.soort, card.value};
+    in.cardIsOwn = card.owner != nullptr && card.owner == self;
+    const Game* game = party.currentGame();
+    if (game == nullptr)
+        return in;
+    in.gameExists = true;
+    in.gameClosed = game->gameAfgesloten;
+    in.mode = game->mode;
+    in.troef = game->troef();
+    in.firstTrick = game->rounds.size() == 1;
+    if (const Round* trick = game->currentRound())
+        in.trick = suitValuesOf(trick->cards);
+    in.ownersTurn = card.owner != nullptr && card.owner == game->currentPlayer();
+    if (card.owner != nullptr)
+        in.ownerHand = suitValuesOf(card.owner->cards);
+    return in;
+}
+
+bool refereeAccepts(const Party& party, const Player* self, const C_card& card)
+{
+    return rules::checkKaart(refereeInput(party, self, card)).accepted;
+}
+
+std::vector<C_card*> acceptedCards(const Party& party, const Player& self)
+{
+    std::vector<C_card*> accepted;
+    for (C_card* card : self.cards)
+        if (card != nullptr && refereeAccepts(party, &self, *card))
+            accepted.push_back(card);
+    return accepted;
+}
+
+}  // namespace tarvel::sim
