@@ -40,7 +40,7 @@ ListView {
     delegate: ItemDelegate {
         id: line
         required property int index
-        required property string text
+        required property var model
         width: list.width
         height: list.tab.itemHeight
         leftPadding: list.tab.itemLeftMargin
@@ -49,9 +49,9 @@ ListView {
         bottomPadding: 0
         highlighted: list.selectable && list.tab.currentIndex === index
         Accessible.role: Accessible.ListItem
-        Accessible.name: text
+        Accessible.name: line.model.text
         contentItem: Label {
-            text: line.text
+            text: line.model.text
             elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
             font.pixelSize: Theme.fontSize - 2

@@ -8,10 +8,6 @@ Item {
     id: root
     required property TarvelSinglePlayerMain main
 
-    Material.theme: Material.Dark
-    Material.primary: Theme.feltDark
-    Material.accent: Theme.gold
-
     Item {
         id: stage
         x: root.main.stageX

@@ -12,7 +12,7 @@ PopupLayout {
     RowLayout {
         spacing: 25
         Layout.alignment: Qt.AlignHCenter
-        GameButton { text: dialog.popup.jaLabel; onActivated: dialog.popup.ja() }
-        GameButton { text: dialog.popup.neeLabel; onActivated: dialog.popup.nee() }
+        GameButton { objectName: "btnJa"; primary: true; text: dialog.popup.jaLabel; onActivated: dialog.popup.ja() }
+        GameButton { objectName: "btnNee"; focus: true; text: dialog.popup.neeLabel; onActivated: dialog.popup.nee() }
     }
 }

@@ -14,7 +14,7 @@ PopupLayout {
     RowLayout {
         spacing: 25
         Layout.alignment: Qt.AlignHCenter
-        GameButton { text: dialog.popup.okLabel; onActivated: dialog.popup.ok() }
-        GameButton { text: dialog.popup.annuleerLabel; onActivated: dialog.popup.annuleer() }
+        GameButton { objectName: "btnOk"; primary: true; text: dialog.popup.okLabel; onActivated: dialog.popup.ok() }
+        GameButton { objectName: "btnAnnuleer"; focus: true; text: dialog.popup.annuleerLabel; onActivated: dialog.popup.annuleer() }
     }
 }

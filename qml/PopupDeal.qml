@@ -19,12 +19,13 @@ PopupLayout {
         Accessible.name: dialog.popup.sliderAccessibleName
     }
     GameButton {
+        objectName: "btnDeal"
+        focus: true
         text: dialog.popup.dealLabel
         font.pixelSize: Theme.titleFontSize
         Layout.alignment: Qt.AlignHCenter
         Layout.preferredWidth: 160
-        Material.background: Theme.gold
-        Material.foreground: Theme.feltDark
+        primary: true
         onActivated: dialog.popup.deal()
     }
 }

@@ -17,6 +17,9 @@ PopupLayout {
         Accessible.name: "Info"
     }
     GameButton {
+        objectName: "btnBack"
+        focus: true
+        primary: true
         text: dialog.popup.backLabel
         Layout.alignment: Qt.AlignHCenter
         onActivated: dialog.popup.back()

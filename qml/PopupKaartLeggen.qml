@@ -14,7 +14,7 @@ PopupLayout {
     RowLayout {
         spacing: 25
         Layout.alignment: Qt.AlignHCenter
-        GameButton { text: dialog.popup.leggenLabel; onActivated: dialog.popup.leggen() }
-        GameButton { text: dialog.popup.neeLabel; onActivated: dialog.popup.nee() }
+        GameButton { objectName: "btnLeggen"; primary: true; focus: true; text: dialog.popup.leggenLabel; onActivated: dialog.popup.leggen() }
+        GameButton { objectName: "btnNee"; text: dialog.popup.neeLabel; onActivated: dialog.popup.nee() }
     }
 }

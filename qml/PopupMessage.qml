@@ -17,6 +17,9 @@ PopupLayout {
         Accessible.name: text
     }
     GameButton {
+        objectName: "btnOk"
+        focus: true
+        primary: true
         text: dialog.popup.okLabel
         Layout.alignment: Qt.AlignHCenter
         onActivated: dialog.popup.ok()

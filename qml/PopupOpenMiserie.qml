@@ -11,6 +11,9 @@ PopupLayout {
         stage: dialog.stage
     }
     GameButton {
+        objectName: "btnBack"
+        focus: true
+        primary: true
         text: dialog.popup.backLabel
         Layout.alignment: Qt.AlignHCenter
         onActivated: dialog.popup.back()

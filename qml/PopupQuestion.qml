@@ -15,6 +15,8 @@ PopupLayout {
         Layout.alignment: Qt.AlignHCenter
         GameButton {
             visible: dialog.popup.troelRow
+            objectName: "btnTroel"
+            focus: dialog.popup.troelRow
             text: dialog.popup.troelLabel
             withdrawn: !dialog.popup.troelOffered
             Layout.preferredWidth: dialog.buttonWidth * 1.4
@@ -22,15 +24,17 @@ PopupLayout {
         }
         GameButton {
             visible: !dialog.popup.troelRow
+            objectName: "btnJa"
             text: dialog.popup.jaLabel
             withdrawn: !dialog.popup.jaOffered
             Layout.preferredWidth: dialog.buttonWidth
-            Material.background: Theme.gold
-            Material.foreground: Theme.feltDark
+            primary: true
             onActivated: dialog.popup.ja()
         }
         GameButton {
             visible: !dialog.popup.troelRow
+            objectName: "btnNee"
+            focus: !dialog.popup.troelRow
             text: dialog.popup.neeLabel
             withdrawn: !dialog.popup.neeOffered
             Layout.preferredWidth: dialog.buttonWidth
@@ -42,6 +46,7 @@ PopupLayout {
         spacing: 25
         Layout.alignment: Qt.AlignHCenter
         GameButton {
+            objectName: "btnMiserie"
             text: dialog.popup.miserieLabel
             withdrawn: !dialog.popup.miserieOffered
             Layout.preferredWidth: dialog.buttonWidth
@@ -50,12 +55,14 @@ PopupLayout {
         ColumnLayout {
             spacing: 5
             GameButton {
+                objectName: "btnOpenMiserie"
                 text: dialog.popup.openMiserieLabel
                 withdrawn: !dialog.popup.openMiserieOffered
                 Layout.preferredWidth: dialog.buttonWidth
                 onActivated: dialog.popup.openMiserie()
             }
             GameButton {
+                objectName: "btnSoloSlim"
                 text: dialog.popup.soloSlimLabel
                 withdrawn: !dialog.popup.soloSlimOffered
                 Layout.preferredWidth: dialog.buttonWidth
@@ -71,6 +78,7 @@ PopupLayout {
             spacing: 5
             Layout.preferredWidth: dialog.popup.columnWidth - 25
             GameButton {
+                objectName: "btnSolo"
                 text: dialog.popup.soloLabel
                 withdrawn: !dialog.popup.soloOffered
                 Layout.preferredWidth: dialog.buttonWidth
@@ -78,6 +86,7 @@ PopupLayout {
                 onActivated: dialog.popup.solo()
             }
             GameButton {
+                objectName: "btnAbondance"
                 text: dialog.popup.abondanceLabel
                 withdrawn: !dialog.popup.abondanceOffered
                 Layout.preferredWidth: dialog.buttonWidth
@@ -86,6 +95,7 @@ PopupLayout {
             }
             ComboBox {
                 id: cboAantal
+                objectName: "cboAantal"
                 model: dialog.popup.aantalItems
                 currentIndex: dialog.popup.aantalIndex
                 enabled: dialog.popup.aantalOffered

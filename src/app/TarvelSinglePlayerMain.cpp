@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQmlEngine>
-#include <QQuickStyle>
 #include <QQuickView>
 #include <QScreen>
 #include <QTimer>
@@ -59,7 +58,6 @@ bool TarvelSinglePlayerMain::start()
         qWarning("The card atlas could not be read");
     QGuiApplication::setWindowIcon(QIcon(APP_ICON));
 
-    QQuickStyle::setStyle(QStringLiteral("Material"));
     view_ = std::make_unique<QQuickView>();
     view_->setTitle(QStringLiteral("Tarvel"));
     view_->setColor(QColor(0x1b, 0x3a, 0x26));

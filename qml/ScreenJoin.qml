@@ -1,0 +1,137 @@
+// The first screen: the name, the difficulty and, where the display allows it, the zoom.
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+
+Item {
+    id: screenItem
+    required property QtObject screen
+    readonly property int fieldWidth: Math.min(320, screen.width - 20)
+
+    FeltBackground { anchors.fill: parent }
+
+    ScreenTitle {
+        id: header
+        width: parent.width
+        title: screenItem.screen.title
+    }
+
+    ColumnLayout {
+        id: column
+        enabled: screenItem.screen.active
+        anchors.top: header.bottom
+        anchors.topMargin: 20
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 5
+
+        // Four aces fanned out, as a hand is held.
+        Item {
+            Layout.preferredWidth: 220
+            Layout.preferredHeight: 150
+            Layout.alignment: Qt.AlignHCenter
+            Accessible.ignored: true
+            Repeater {
+                model: ["schoppenAas", "hartenAas", "klaverenAas", "ruitenAas"]
+                Image {
+                    required property int index
+                    required property string modelData
+                    source: "image://atlas/" + modelData
+                    width: 72
+                    height: 105
+                    x: 74 + (index - 1.5) * 34
+                    y: 14 + Math.abs(index - 1.5) * 6
+                    rotation: (index - 1.5) * 12
+                    transformOrigin: Item.Bottom
+                    smooth: true
+                    mipmap: true
+                }
+            }
+        }
+        GameLabel {
+            text: screenItem.screen.lblPlayerName
+            Layout.alignment: Qt.AlignHCenter
+        }
+        TextField {
+            id: inputPlayerName
+            text: screenItem.screen.playerName
+            maximumLength: screenItem.screen.playerNameMaxLength
+            font.pixelSize: Theme.fontSize
+            horizontalAlignment: TextInput.AlignHCenter
+            Layout.preferredWidth: screenItem.fieldWidth
+            Layout.alignment: Qt.AlignHCenter
+            focus: true
+            onTextEdited: screenItem.screen.playerName = text
+            onAccepted: screenItem.screen.go()
+            Accessible.role: Accessible.EditableText
+            Accessible.name: screenItem.screen.lblPlayerName
+        }
+        GameLabel {
+            text: screenItem.screen.lblDificulty
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 10
+        }
+        ComboBox {
+            id: pLiDificulty
+            model: screenItem.screen.difficultyLabels
+            currentIndex: screenItem.screen.difficultyIndex
+            font.pixelSize: Theme.fontSize
+            Layout.preferredWidth: screenItem.fieldWidth
+            Layout.alignment: Qt.AlignHCenter
+            onActivated: (index) => screenItem.screen.difficultyIndex = index
+            Accessible.role: Accessible.ComboBox
+            Accessible.name: screenItem.screen.lblDificulty
+        }
+        GameLabel {
+            visible: screenItem.screen.zoomOffered
+            text: screenItem.screen.lblZoom
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 10
+        }
+        RowLayout {
+            visible: screenItem.screen.zoomOffered
+            spacing: 5
+            Layout.alignment: Qt.AlignHCenter
+            Slider {
+                id: sliderZoom
+                from: screenItem.screen.zoomMinimum
+                to: screenItem.screen.zoomMaximum
+                value: screenItem.screen.zoomValue
+                onMoved: screenItem.screen.zoomValue = value
+                Layout.preferredWidth: Math.max(120, screenItem.fieldWidth - btnResize.implicitWidth - 5)
+                Accessible.role: Accessible.Slider
+                Accessible.name: screenItem.screen.lblZoom
+            }
+            GameButton {
+                id: btnResize
+                text: screenItem.screen.herschaalLabel
+                onActivated: screenItem.screen.herschaal()
+            }
+        }
+        RowLayout {
+            visible: screenItem.screen.zoomOffered
+            spacing: 10
+            Layout.alignment: Qt.AlignHCenter
+            GameLabel {
+                text: screenItem.screen.lblZoomGetal
+                font.bold: true
+                color: Theme.gold
+                Accessible.role: Accessible.Indicator
+            }
+            GameButton {
+                text: screenItem.screen.automatischLabel
+                onActivated: screenItem.screen.automatischHerschalen()
+            }
+        }
+        GameButton {
+            id: btnGo
+            text: screenItem.screen.startLabel
+            font.pixelSize: Theme.titleFontSize
+            font.bold: true
+            primary: true
+            Layout.preferredWidth: screenItem.fieldWidth
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 20
+            onActivated: screenItem.screen.go()
+        }
+    }
+}

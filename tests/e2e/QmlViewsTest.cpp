@@ -1,0 +1,187 @@
+// Every view of a screen, tab and dialog loads against its real view-model without a single
+// warning, and its default control answers from the keyboard through the view-model.
+#include "AtlasImageProvider.h"
+#include "Atlas.h"
+#include "UiFixture.h"
+#include "ui/GameTabs.h"
+#include "ui/PopUpConfirmExit.h"
+#include "ui/PopupConfirmHerverdeel.h"
+#include "ui/PopupConfirmResize.h"
+#include "ui/PopupConfirmStartWithoutApplyScale.h"
+#include "ui/PopupDeal.h"
+#include "ui/PopupInfo.h"
+#include "ui/PopupKaartLeggen.h"
+#include "ui/PopupLaatsteSlag.h"
+#include "ui/PopupMessage.h"
+#include "ui/PopupOpenMiserie.h"
+#include "ui/PopupQuestion.h"
+#include "ui/ScreenJoin.h"
+#include "ui/ScreenNavigator.h"
+#include "ui/ScreenVraagGoogleAnalytics.h"
+#include "ui/TabBerichten.h"
+#include "ui/TabScore.h"
+#include "ui/TabTools.h"
+
+#include <QDir>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(TarvelPlugin)
+
+namespace tarvel {
+namespace {
+
+QStringList& warnings()
+{
+    static QStringList list;
+    return list;
+}
+
+void recordWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        warnings() << message;
+}
+
+struct NoOpener : ZoomOpener {
+    void resetSlider() override {}
+    void resize() override {}
+};
+
+class QmlViewsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ctx.setStage(720, 900);
+        ASSERT_TRUE(atlas.load(QStringLiteral(":/assets/atlas.png"), QStringLiteral(":/assets/atlas.json")));
+        warnings().clear();
+        previous = qInstallMessageHandler(recordWarning);
+    }
+    void TearDown() override { qInstallMessageHandler(previous); }
+
+    // Shows the view with these properties; the view must load and say nothing.
+    QQuickView& show(const QString& view, const QVariantMap& properties)
+    {
+        window = std::make_unique<QQuickView>();
+        window->engine()->addImageProvider(QString::fromLatin1(AtlasImageProvider::ID), new AtlasImageProvider(atlas));
+        window->setResizeMode(QQuickView::SizeRootObjectToView);
+        // As behind a dialog: the table dimmed by the dark layer.
+        window->setColor(QColor(0x2e, 0x35, 0x30));
+        QVariantMap withStage = properties;
+        stageItem = std::make_unique<QQuickItem>();
+        if (view.startsWith(QLatin1String("Popup")) &&
+            (view == QLatin1String("PopupLaatsteSlag") || view == QLatin1String("PopupOpenMiserie") ||
+             view == QLatin1String("PopupQuestion")))
+            withStage.insert(QStringLiteral("stage"), QVariant::fromValue(stageItem.get()));
+        window->setInitialProperties(withStage);
+        window->setSource(QUrl(QStringLiteral("qrc:/Tarvel/%1.qml").arg(view)));
+        EXPECT_EQ(window->status(), QQuickView::Ready) << view.toStdString();
+        window->resize(720, 900);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        QTest::qWait(20);
+        EXPECT_TRUE(warnings().isEmpty()) << view.toStdString() << ": " << warnings().join('\n').toStdString();
+        // Kept for a look at the views: build/tests/e2e/views/.
+        QDir().mkpath(QStringLiteral(QT_TESTCASE_BUILDDIR "/views"));
+        window->grabWindow().save(QStringLiteral(QT_TESTCASE_BUILDDIR "/views/%1.png").arg(view));
+        return *window;
+    }
+
+    QVariantMap popupProperty(QObject* popup) { return {{QStringLiteral("popup"), QVariant::fromValue(popup)}}; }
+
+    test::UiContext ctx;
+    Atlas atlas;
+    std::unique_ptr<QQuickView> window;
+    std::unique_ptr<QQuickItem> stageItem;
+    QtMessageHandler previous = nullptr;
+    NoOpener opener;
+};
+
+TEST_F(QmlViewsTest, EveryDialogViewLoadsCleanly)
+{
+    PopUpConfirmExit exit(ctx.vc, *ctx.manager);
+    show(exit.viewName(), popupProperty(&exit));
+    PopupConfirmHerverdeel herverdeel(ctx.vc, *ctx.manager, ctx.table);
+    show(herverdeel.viewName(), popupProperty(&herverdeel));
+    PopupConfirmResize resize(ctx.vc, *ctx.manager, *ctx.settings, opener);
+    show(resize.viewName(), popupProperty(&resize));
+    PopupConfirmStartWithoutApplyScale start(ctx.vc, *ctx.manager, [] {});
+    show(start.viewName(), popupProperty(&start));
+    PopupInfo info(ctx.vc, *ctx.manager);
+    show(info.viewName(), popupProperty(&info));
+    PopupKaartLeggen leggen(ctx.vc, *ctx.manager, *ctx.settings, ctx.table);
+    show(leggen.viewName(), popupProperty(&leggen));
+    PopupLaatsteSlag laatsteSlag(ctx.vc, *ctx.manager);
+    show(laatsteSlag.viewName(), popupProperty(&laatsteSlag));
+    PopupMessage message(ctx.vc, *ctx.manager, QStringLiteral("Jan-01 speelt Harten Aas"), [] {});
+    show(message.viewName(), popupProperty(&message));
+    PopupOpenMiserie openMiserie(ctx.vc, *ctx.manager);
+    show(openMiserie.viewName(), popupProperty(&openMiserie));
+    PopupQuestion question(ctx.vc, *ctx.manager, ctx.table);
+    question.msgVraagGaJeErvoorListener(QString(), QString(), QStringLiteral("3"), QStringLiteral("3"));
+    show(question.viewName(), popupProperty(&question));
+}
+
+TEST_F(QmlViewsTest, TheDealDialogDealsFromTheKeyboard)
+{
+    PopupDeal deal(ctx.vc, *ctx.manager, ctx.table);
+    QQuickView& view = show(deal.viewName(), popupProperty(&deal));
+    QTest::keyClick(&view, Qt::Key_Return);
+    EXPECT_TRUE(ctx.table.calls.contains(QStringLiteral("deal")));
+}
+
+TEST_F(QmlViewsTest, AWithdrawnBiddingButtonSendsNothing)
+{
+    PopupQuestion question(ctx.vc, *ctx.manager, ctx.table);
+    question.msgVraagGaJeErvoorListener(QStringLiteral("MODE_SOLOSLIM"), QString(), QStringLiteral("3"),
+                                        QStringLiteral("3"));
+    QQuickView& view = show(question.viewName(), popupProperty(&question));
+    int sent = 0;
+    ctx.room.addEventListener(ViewConstants::MSG_ANTWOORD_GA_JE_ERVOOR, this, [&](const RoomMessage&) { ++sent; });
+    // Only "Passen" is offered: the focus is on it, the other buttons are dimmed and do nothing.
+    auto* ja = view.rootObject()->findChild<QQuickItem*>(QStringLiteral("btnJa"));
+    ASSERT_NE(ja, nullptr);
+    EXPECT_DOUBLE_EQ(ja->opacity(), Popup::DISABLED_ALPHA);
+    QTest::mouseClick(&view, Qt::LeftButton, {}, ja->mapToScene(QPointF(ja->width() / 2, ja->height() / 2)).toPoint());
+    EXPECT_EQ(sent, 0);
+    auto* nee = view.rootObject()->findChild<QQuickItem*>(QStringLiteral("btnNee"));
+    ASSERT_NE(nee, nullptr);
+    EXPECT_TRUE(nee->hasActiveFocus());
+    QTest::mouseClick(&view, Qt::LeftButton, {}, nee->mapToScene(QPointF(nee->width() / 2, nee->height() / 2)).toPoint());
+    EXPECT_EQ(sent, 1);
+}
+
+TEST_F(QmlViewsTest, TheScreensAndTabsLoadCleanly)
+{
+    ScreenNavigator navigator;
+    ScreenJoin join(ctx.vc, *ctx.settings, *ctx.manager, ctx.table, navigator);
+    show(QStringLiteral("ScreenJoin"), {{QStringLiteral("screen"), QVariant::fromValue<QObject*>(&join)}});
+    ScreenVraagGoogleAnalytics analytics(ctx.vc, *ctx.settings, ctx.table);
+    show(QStringLiteral("ScreenVraagGoogleAnalytics"),
+         {{QStringLiteral("screen"), QVariant::fromValue<QObject*>(&analytics)}});
+
+    TabBerichten berichten(ctx.vc, *ctx.manager);
+    berichten.print(QStringLiteral("Speler moet delen"));
+    TabScore score;
+    score.addNames(QStringLiteral("Speler"), QStringLiteral("Jan-01"), QStringLiteral("Jef-02"), QStringLiteral("Jos-03"));
+    TabTools tools(ctx.vc, *ctx.settings, *ctx.manager, ctx.table);
+    GameTabs tabs(score);
+    show(QStringLiteral("ScreenGame"), {{QStringLiteral("tabs"), QVariant::fromValue<QObject*>(&tabs)},
+                                        {QStringLiteral("berichten"), QVariant::fromValue<QObject*>(&berichten)},
+                                        {QStringLiteral("score"), QVariant::fromValue<QObject*>(&score)},
+                                        {QStringLiteral("tools"), QVariant::fromValue<QObject*>(&tools)}});
+    tabs.openTools();
+    tabs.openScore();
+    QTest::qWait(20);
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join('\n').toStdString();
+}
+
+}  // namespace
+}  // namespace tarvel

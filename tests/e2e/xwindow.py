@@ -1,0 +1,226 @@
+"""Drives the game in a real X window: a private Xvfb screen, a fresh home folder, real pointer
+and key events through xdotool, screenshots through ImageMagick, and the game's own records
+(the transcript and the settings file) to look at what happened."""
+
+import configparser
+import hashlib
+import json
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+
+class Failure(Exception):
+    pass
+
+
+def run(*args, **kwargs):
+    return subprocess.run(args, check=True, capture_output=True, text=True, **kwargs).stdout
+
+
+class Screen:
+    """One Xvfb screen with no window manager: windows sit at (0, 0)."""
+
+    def __init__(self, width, height):
+        self.width, self.height = width, height
+        read, write = os.pipe()
+        self.proc = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
+            pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as f:
+            number = f.readline().strip()
+        if not number:
+            raise Failure("Xvfb did not start")
+        self.display = ":" + number
+
+    def env(self):
+        return {"DISPLAY": self.display}
+
+    def close(self):
+        self.proc.terminate()
+        self.proc.wait(timeout=10)
+
+
+class Home:
+    """A fresh home, so the settings store starts empty; kept between two runs of the game."""
+
+    def __init__(self):
+        self.path = tempfile.mkdtemp(prefix="tarvel-e2e-")
+        self.data = os.path.join(self.path, "data")
+        self.runtime = os.path.join(self.path, "runtime")
+        os.makedirs(self.data)
+        os.makedirs(self.runtime, mode=0o700)
+
+    def env(self):
+        return {"HOME": self.path, "XDG_DATA_HOME": self.data, "XDG_CONFIG_HOME": os.path.join(self.path, "config"),
+                "XDG_CACHE_HOME": os.path.join(self.path, "cache"), "XDG_RUNTIME_DIR": self.runtime}
+
+    def settings(self):
+        """The stored settings: the INI file's "mySave" group, keys as written."""
+        for root, _, files in os.walk(self.data):
+            for name in files:
+                if name == "be.kwadrol.tarvel.ini":
+                    parser = configparser.ConfigParser(interpolation=None)
+                    parser.optionxform = str
+                    parser.read(os.path.join(root, name))
+                    return dict(parser["mySave"]) if parser.has_section("mySave") else {}
+        return {}
+
+    def remove(self):
+        shutil.rmtree(self.path, ignore_errors=True)
+
+
+class Game:
+    """One run of the game on a screen, with its transcript."""
+
+    def __init__(self, app, screen, home, shots, label):
+        self.screen, self.home, self.shots, self.label = screen, home, shots, label
+        self.transcript = os.path.join(home.path, f"transcript-{label}.jsonl")
+        env = dict(os.environ)
+        env.pop("QT_QPA_PLATFORM", None)
+        env.update(screen.env())
+        env.update(home.env())
+        env["TARVEL_TRANSCRIPT"] = self.transcript
+        self.log = open(os.path.join(home.path, f"game-{label}.log"), "w")
+        self.proc = subprocess.Popen([app], env=env, stdout=self.log, stderr=subprocess.STDOUT)
+        self.shot_number = 0
+
+    # --- what the game wrote -----------------------------------------------------------------
+    def lines(self):
+        if not os.path.exists(self.transcript):
+            return []
+        with open(self.transcript, encoding="utf-8") as f:
+            return [json.loads(line) for line in f if line.endswith("\n")]
+
+    def messages(self, name=None):
+        return [l for l in self.lines() if l.get("type") == "msg" and (name is None or l.get("name") == name)]
+
+    def log_texts(self):
+        return [l["text"] for l in self.lines() if l.get("type") == "log"]
+
+    def start_line(self):
+        starts = [l for l in self.lines() if l.get("type") == "start"]
+        return starts[-1] if starts else None
+
+    def wait_for(self, what, predicate, timeout=30):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if self.proc.poll() is not None:
+                raise Failure(f"the game ended while waiting for {what}")
+            result = predicate()
+            if result:
+                return result
+            time.sleep(0.05)
+        raise Failure(f"timed out waiting for {what}")
+
+    # --- the window ---------------------------------------------------------------------------
+    def wait_for_window(self, timeout=30):
+        def find():
+            try:
+                out = run("xdotool", "search", "--onlyvisible", "--name", "^Tarvel$", env=self.xenv())
+                return out.split()
+            except subprocess.CalledProcessError:
+                return None
+        self.wait_for("the window", find, timeout)
+        self.wait_until_still()
+
+    def xenv(self):
+        env = dict(os.environ)
+        env.update(self.screen.env())
+        return env
+
+    def grab(self):
+        """The screen as raw RGB bytes."""
+        return subprocess.run(["import", "-window", "root", "rgb:-"], check=True, capture_output=True,
+                              env=self.xenv()).stdout
+
+    def wait_until_still(self, timeout=20, settle=0.3):
+        """Until two screenshots taken `settle` seconds apart are the same: nothing moves."""
+        deadline = time.monotonic() + timeout
+        last = hashlib.sha1(self.grab()).digest()
+        while time.monotonic() < deadline:
+            time.sleep(settle)
+            now = hashlib.sha1(self.grab()).digest()
+            if now == last:
+                return
+            last = now
+        raise Failure("the screen did not come to rest")
+
+    def screenshot(self, name):
+        self.shot_number += 1
+        path = os.path.join(self.shots, f"{self.screen.width}x{self.screen.height}-{self.label}-"
+                                        f"{self.shot_number:02d}-{name}.png")
+        run("import", "-window", "root", path, env=self.xenv())
+        return path
+
+    def find_colour(self, rgb, tolerance=24, min_pixels=400):
+        """The centre of the largest block of pixels near this colour (a gold button), or None."""
+        data = self.grab()
+        w, h = self.screen.width, self.screen.height
+        step = 2
+        hits = set()
+        for y in range(0, h, step):
+            row = y * w * 3
+            for x in range(0, w, step):
+                i = row + x * 3
+                if (abs(data[i] - rgb[0]) <= tolerance and abs(data[i + 1] - rgb[1]) <= tolerance
+                        and abs(data[i + 2] - rgb[2]) <= tolerance):
+                    hits.add((x, y))
+        best = []
+        seen = set()
+        for start in hits:
+            if start in seen:
+                continue
+            block, todo = [], [start]
+            seen.add(start)
+            while todo:
+                x, y = todo.pop()
+                block.append((x, y))
+                for n in ((x + step, y), (x - step, y), (x, y + step), (x, y - step)):
+                    if n in hits and n not in seen:
+                        seen.add(n)
+                        todo.append(n)
+            if len(block) > len(best):
+                best = block
+        if len(best) * step * step < min_pixels:
+            return None
+        xs = [p[0] for p in best]
+        ys = [p[1] for p in best]
+        return ((min(xs) + max(xs)) // 2, (min(ys) + max(ys)) // 2, max(xs) - min(xs), max(ys) - min(ys))
+
+    # --- pointer and keys ---------------------------------------------------------------------
+    def click(self, x, y):
+        run("xdotool", "mousemove", str(int(x)), str(int(y)), "sleep", "0.05", "click", "1", env=self.xenv())
+
+    def drag(self, start, end, steps=12):
+        env = self.xenv()
+        run("xdotool", "mousemove", str(int(start[0])), str(int(start[1])), "sleep", "0.05", "mousedown", "1",
+            env=env)
+        for i in range(1, steps + 1):
+            x = start[0] + (end[0] - start[0]) * i / steps
+            y = start[1] + (end[1] - start[1]) * i / steps
+            run("xdotool", "mousemove", str(int(x)), str(int(y)), "sleep", "0.02", env=env)
+        run("xdotool", "mouseup", "1", env=env)
+
+    def key(self, *keys):
+        run("xdotool", "key", "--delay", "60", *keys, env=self.xenv())
+
+    def type(self, text):
+        run("xdotool", "type", "--delay", "60", text, env=self.xenv())
+
+    def stop(self):
+        if self.proc.poll() is None:
+            self.proc.terminate()
+            try:
+                self.proc.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+        self.log.close()
+
+    def output(self):
+        with open(self.log.name, encoding="utf-8", errors="replace") as f:
+            return f.read()
