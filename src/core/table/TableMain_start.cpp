@@ -87,7 +87,7 @@ void TableMain::registerListeners()
         {&V::MSG_FOUT_OPNIEUW_HERVERDELEN, &TableMain::msgFoutOpnieuwHerverdelen},
     };
     for (const auto& [name, handler] : listeners)
-        room_->addEventListener(*name, this, [this, handler](const RoomMessage& m) { (this->*handler)(m); });
+        room_->addEventListener(*name, this, [this, handler = handler](const RoomMessage& m) { (this->*handler)(m); });
 }
 
 void TableMain::msgComputerDeal(const RoomMessage&)
