@@ -59,9 +59,16 @@ bool Scheduler::fireNext(double targetMs)
     const Key key = first->first;
     const TimerId id = first->second;
     byDeadline_.erase(first);
-    Timer& timer = timers_.at(id);
     if (key.deadline > now_)
         setNow(key.deadline);
+    // The time observers run first, and one may have cancelled this very timer (a tween that
+    // takes over cancels the end of the one it replaces).
+    const auto found = timers_.find(id);
+    if (found == timers_.end()) {
+        notifyScheduleChanged();
+        return true;
+    }
+    Timer& timer = found->second;
     // Copy the callback: it may cancel its own timer or schedule new ones while it runs.
     Callback callback = timer.callback;
     if (timer.interval > 0) {
