@@ -2,10 +2,10 @@
 
 #include "RefereeQuery.h"
 #include "cards/C_card.h"
-#include "platform/Tweener.h"
 #include "records/Game.h"
 #include "records/Party.h"
 #include "records/Player.h"
+#include "table/TableContext.h"
 #include "table/TableMain.h"
 #include "ui/PopUpManager.h"
 #include "ui/PopupDeal.h"
@@ -13,7 +13,6 @@
 #include "ui/PopupQuestion.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace tarvel::sim {
 
@@ -27,30 +26,31 @@ int draw(platform::Random& random, int count)
     return static_cast<int>(random.next() * count);
 }
 
-bool owns(const scene::Node* ancestor, const scene::Node* node)
+HumanActions::Bid asAction(BidButton button)
 {
-    for (; node != nullptr; node = node->parent())
-        if (node == ancestor)
-            return true;
-    return false;
-}
-
-scene::Point centre(const scene::Rect& r)
-{
-    return {r.x + r.width / 2, r.y + r.height / 2};
+    switch (button) {
+    case BidButton::Troel: return HumanActions::Bid::Troel;
+    case BidButton::Ja: return HumanActions::Bid::Ja;
+    case BidButton::Nee: return HumanActions::Bid::Nee;
+    case BidButton::Miserie: return HumanActions::Bid::Miserie;
+    case BidButton::OpenMiserie: return HumanActions::Bid::OpenMiserie;
+    case BidButton::SoloSlim: return HumanActions::Bid::SoloSlim;
+    case BidButton::Solo: return HumanActions::Bid::Solo;
+    case BidButton::Abondance: return HumanActions::Bid::Abondance;
+    }
+    return HumanActions::Bid::Nee;
 }
 
 }  // namespace
 
-HumanBot::HumanBot(TableMain& table, platform::Scheduler& scheduler, platform::Tweener& tweener,
-                   std::uint64_t seed)
-    : table_(table), scheduler_(scheduler), tweener_(tweener), random_(seed ^ BOT_SEED_SALT)
+HumanBot::HumanBot(TableContext& context, std::uint64_t seed)
+    : context_(context), table_(context.table()), hands_(context), random_(seed ^ BOT_SEED_SALT)
 {
 }
 
 HumanBot::~HumanBot()
 {
-    scheduler_.cancel(pending_);
+    context_.scheduler().cancel(pending_);
 }
 
 void HumanBot::look()
@@ -58,7 +58,7 @@ void HumanBot::look()
     if (pending_ != 0 || whatToDo() == Task::None)
         return;
     const double think = THINK_MIN_MS + random_.next() * THINK_RANDOM_MS;
-    pending_ = scheduler_.singleShot(think, [this] {
+    pending_ = context_.scheduler().singleShot(think, [this] {
         pending_ = 0;
         act();
     });
@@ -86,114 +86,68 @@ HumanBot::Task HumanBot::whatToDo() const
 // The situation is looked at again when the moment comes: what was seen may be gone.
 void HumanBot::act()
 {
-    QObject* shown = table_.popupManager() != nullptr ? table_.popupManager()->shownPopup() : nullptr;
     switch (whatToDo()) {
-    case Task::Deal: dealFrom(*qobject_cast<PopupDeal*>(shown)); break;
-    case Task::Bid: bidIn(*qobject_cast<PopupQuestion*>(shown)); break;
-    case Task::Confirm: confirm(*qobject_cast<PopupKaartLeggen*>(shown)); break;
+    case Task::Deal: deal(); break;
+    case Task::Bid: bid(); break;
+    case Task::Confirm: confirm(); break;
     case Task::PlayCard: playCard(); break;
     case Task::None: break;
     }
 }
 
-void HumanBot::dealFrom(PopupDeal& popup)
+void HumanBot::deal()
 {
-    popup.setSliderCoupeer(draw(random_, CUT_VALUES));
     ++counts_.deals;
-    popup.deal();
+    hands_.pressDeal(draw(random_, CUT_VALUES));
 }
 
-void HumanBot::bidIn(PopupQuestion& popup)
+PopupQuestion* HumanBot::biddingPopup() const
 {
-    const BidChoice choice = chooseBid(popup.offer(), popup.gekozenSoort(), random_);
-    if (choice.soort != 0)
-        popup.setGekozenSoort(choice.soort);
-    if (choice.button == BidButton::Abondance)
-        popup.setAantalIndex(choice.aantalIndex);
-    ++counts_.bids[static_cast<std::size_t>(choice.button)];
-    switch (choice.button) {
-    case BidButton::Troel: popup.troel(); break;
-    case BidButton::Ja: popup.ja(); break;
-    case BidButton::Nee: popup.nee(); break;
-    case BidButton::Miserie: popup.miserie(); break;
-    case BidButton::OpenMiserie: popup.openMiserie(); break;
-    case BidButton::SoloSlim: popup.soloSlim(); break;
-    case BidButton::Solo: popup.solo(); break;
-    case BidButton::Abondance: popup.abondance(); break;
-    }
+    const PopUpManager* manager = table_.popupManager();
+    return manager != nullptr ? qobject_cast<PopupQuestion*>(manager->shownPopup()) : nullptr;
 }
 
-void HumanBot::confirm(PopupKaartLeggen& popup)
+void HumanBot::bid()
+{
+    const PopupQuestion* popup = biddingPopup();
+    const BidChoice choice = chooseBid(popup->offer(), popup->gekozenSoort(), random_);
+    const QString aantal = choice.button == BidButton::Abondance
+                               ? popup->aantalItems().value(choice.aantalIndex)
+                               : QString();
+    ++counts_.bids[static_cast<std::size_t>(choice.button)];
+    hands_.answer(asAction(choice.button), choice.soort, aantal);
+}
+
+void HumanBot::confirm()
 {
     ++counts_.confirmations;
-    popup.leggen();
+    hands_.confirmCard();
 }
 
+// A card of the trick of the human's own means it played already and waits for the others.
 bool HumanBot::humansTurn() const
 {
-    const Party* party = table_.party();
+    if (!hands_.myTurn())
+        return false;
     const Player* self = table_.getSelf();
-    const Game* game = party != nullptr ? party->currentGame() : nullptr;
-    if (game == nullptr || self == nullptr || game->gameAfgesloten || game->currentPlayer() != self)
-        return false;
-    const Round* trick = game->currentRound();
-    if (trick == nullptr || trick->cards.size() >= SEAT_COUNT)
-        return false;
+    const Round* trick = table_.party()->currentGame()->currentRound();
     return std::none_of(trick->cards.begin(), trick->cards.end(),
                         [self](const C_card* c) { return c->owner == self; });
 }
 
 void HumanBot::playCard()
 {
-    const Party* party = table_.party();
-    const Player* self = table_.getSelf();
-    const std::vector<C_card*> allowed = acceptedCards(*party, *self);
-    if (allowed.empty() || table_.tafel() == nullptr)
+    const std::vector<C_card*> allowed = acceptedCards(*table_.party(), *table_.getSelf());
+    if (allowed.empty()) {
+        ++counts_.noCardAllowed;
         return;
+    }
     C_card* card = allowed[static_cast<std::size_t>(draw(random_, static_cast<int>(allowed.size())))];
     ++counts_.cardsDragged;
-    drag(*card, centre(table_.tafel()->boundsIn(nullptr)));
-}
-
-scene::Node* HumanBot::stage() const
-{
-    scene::Node* root = &table_;
-    while (root->parent() != nullptr)
-        root = root->parent();
-    return root;
-}
-
-// The cards of a hand overlap, each over its left neighbour: a card is touched in the strip
-// its right neighbour leaves free.
-scene::Point HumanBot::touchPointOf(const C_card& card) const
-{
-    const scene::Rect rect = card.boundsIn(nullptr);
-    double strip = rect.width;
-    for (const C_card* other : table_.getSelf()->cards) {
-        const double dx = other->boundsIn(nullptr).x - rect.x;
-        if (other != &card && dx > 0)
-            strip = std::min(strip, dx);
-    }
-    return {rect.x + strip / 2, rect.y + rect.height / 2};
-}
-
-void HumanBot::drag(C_card& card, scene::Point to)
-{
     // Where the cards are on screen now, as the next frame would show them.
-    tweener_.update();
-    scene::Node* root = stage();
-    const scene::Point from = touchPointOf(card);
-    if (!owns(&card, root->hitTest(from))) {
+    context_.tweener().update();
+    if (!hands_.dragCardToTable(card))
         ++counts_.missedTouches;
-        return;
-    }
-    scene::TouchDispatcher touch(root);
-    touch.dispatch(scene::TouchPhase::Began, from);
-    for (int i = 1; i <= DRAG_MOVES; ++i) {
-        const double f = static_cast<double>(i) / DRAG_MOVES;
-        touch.dispatch(scene::TouchPhase::Moved, {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
-    }
-    touch.dispatch(scene::TouchPhase::Ended, to);
 }
 
 }  // namespace tarvel::sim

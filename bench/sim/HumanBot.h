@@ -6,20 +6,14 @@
 #include "BidChooser.h"
 #include "platform/Random.h"
 #include "platform/Scheduler.h"
-#include "scene/Node.h"
+#include "table/HumanActions.h"
 
 #include <array>
 #include <cstdint>
 
-namespace platform {
-class Tweener;
-}
-
 namespace tarvel {
-class C_card;
-class PopupDeal;
-class PopupKaartLeggen;
 class PopupQuestion;
+class TableContext;
 class TableMain;
 }  // namespace tarvel
 
@@ -32,6 +26,8 @@ struct BotCounts {
     std::uint64_t confirmations = 0;
     // A drag that did not start on the card meant: the card lay under something else.
     std::uint64_t missedTouches = 0;
+    // The human's turn came with no card of the hand that the referee accepts.
+    std::uint64_t noCardAllowed = 0;
 };
 
 class HumanBot {
@@ -39,12 +35,11 @@ public:
     // A human needs a moment before each action; not divided by the speed setting.
     static constexpr double THINK_MIN_MS = 200;
     static constexpr double THINK_RANDOM_MS = 800;
-    static constexpr int DRAG_MOVES = 3;
     static constexpr int CUT_VALUES = 11;
 
     enum class Task { None, Deal, Bid, Confirm, PlayCard };
 
-    HumanBot(TableMain& table, platform::Scheduler& scheduler, platform::Tweener& tweener, std::uint64_t seed);
+    HumanBot(TableContext& context, std::uint64_t seed);
     ~HumanBot();
     HumanBot(const HumanBot&) = delete;
     HumanBot& operator=(const HumanBot&) = delete;
@@ -62,18 +57,16 @@ public:
 
 private:
     void act();
-    void dealFrom(PopupDeal& popup);
-    void bidIn(PopupQuestion& popup);
-    void confirm(PopupKaartLeggen& popup);
+    void deal();
+    void bid();
+    void confirm();
     void playCard();
-    void drag(C_card& card, scene::Point to);
+    PopupQuestion* biddingPopup() const;
     bool humansTurn() const;
-    scene::Node* stage() const;
-    scene::Point touchPointOf(const C_card& card) const;
 
+    TableContext& context_;
     TableMain& table_;
-    platform::Scheduler& scheduler_;
-    platform::Tweener& tweener_;
+    HumanActions hands_;
     platform::SeededRandom random_;
     platform::Scheduler::TimerId pending_ = 0;
     BotCounts counts_;

@@ -5,7 +5,10 @@
 #include "platform/Scheduler.h"
 #include "records/Game.h"
 #include "records/Party.h"
+#include "SimSettings.h"
 #include "settings/SaveSettings.h"
+#include "table/HumanActions.h"
+#include "table/TableContext.h"
 #include "table/TableMain.h"
 #include "ui/PopUpManager.h"
 #include "union/Client.h"
@@ -32,14 +35,19 @@ PartyDriver::PartyDriver(const PartyPlan& plan, const SimOptions& options, Trans
                          PartyHooks hooks)
     : plan_(plan), options_(options), hooks_(std::move(hooks))
 {
-    SimTableSettings settings;
+    SimSettings settings;
     settings.difficulty = options.difficulty;
     settings.snelheid = options.speed;
-    table_ = std::make_unique<SimTable>(plan.seed, settings);
-    recorder_ = std::make_unique<PartyRecorder>(table(), scheduler(), std::move(sink));
-    bot_ = std::make_unique<HumanBot>(table(), scheduler(), table_->tweener(), plan.seed);
+    prefillSettings(store_, settings);
+    TableOptions table;
+    table.seed = plan.seed;
+    table.wallClockMs = WALL_CLOCK_MS;
+    table.store = &store_;
+    context_ = std::make_unique<TableContext>(table);
+    recorder_ = std::make_unique<PartyRecorder>(this->table(), scheduler(), std::move(sink));
+    bot_ = std::make_unique<HumanBot>(*context_, plan.seed);
     // Drawn by the bot, so the table's own random source is left to the table.
-    table_->settings().setBevestiging(bot_->random().next() < BEVESTIGING_SHARE);
+    context_->settings().setBevestiging(bot_->random().next() < BEVESTIGING_SHARE);
     recorder_->setMessageHook([this](const RoomMessage& message) {
         if (hooks_.onMessage)
             hooks_.onMessage(*this, message);
@@ -57,7 +65,17 @@ PartyDriver::~PartyDriver()
         recorder_->detach();
     bot_.reset();
     recorder_.reset();
-    table_.reset();
+    context_.reset();
+}
+
+TableMain& PartyDriver::table()
+{
+    return context_->table();
+}
+
+platform::Scheduler& PartyDriver::scheduler()
+{
+    return context_->scheduler();
 }
 
 void PartyDriver::fail(const QString& reason)
@@ -68,8 +86,9 @@ void PartyDriver::fail(const QString& reason)
 
 void PartyDriver::start()
 {
-    const ViewConstants& vc = table_->viewConstants();
-    QStringList names{table_->settings().playerName()};
+    const ViewConstants& vc = context_->vc();
+    const SimSettings wanted;
+    QStringList names{wanted.playerName};
     QStringList clients{vc.SELF->getClientID()};
     for (int nummer = 1; nummer <= 3; ++nummer) {
         names << table().computer(nummer)->naam();
@@ -77,8 +96,7 @@ void PartyDriver::start()
     }
     recorder_->writer().writeStart(plan_.seed, options_.difficulty, options_.speed, names, clients);
     recorder_->attach();
-    table_->start();
-    if (table().party() == nullptr)
+    if (!HumanActions(*context_).startTable(wanted.playerName, options_.difficulty, true))
         fail(QStringLiteral("the join screen did not start the table"));
     lastProgressAt_ = scheduler().now();
 }
@@ -117,6 +135,8 @@ void PartyDriver::checkAfterStep()
         fail(QStringLiteral("points do not add up to zero: ") + recorder_->violation());
     if (bot_->counts().missedTouches > 0)
         fail(QStringLiteral("the human's drag did not start on the card it meant; ") + describe());
+    if (bot_->counts().noCardAllowed > 0)
+        fail(QStringLiteral("the referee accepts no card of the human's hand in its turn; ") + describe());
     bot_->look();
     if (hooks_.afterStep)
         hooks_.afterStep(*this);
@@ -143,11 +163,11 @@ void PartyDriver::checkProgress()
 
 QString PartyDriver::describe() const
 {
-    TableMain& t = table_->table();
+    TableMain& t = context_->table();
     const Party* party = t.party();
     const Game* game = party != nullptr ? party->currentGame() : nullptr;
     const PopUpManager* manager = t.popupManager();
-    QString text = QStringLiteral("at t=%1 ms after %2 games").arg(table_->scheduler().now()).arg(recorder_->games());
+    QString text = QStringLiteral("at t=%1 ms after %2 games").arg(context_->scheduler().now()).arg(recorder_->games());
     text += QStringLiteral(", human's task: ") + QLatin1String(taskName(bot_->whatToDo()));
     if (manager != nullptr && manager->shownPopup() != nullptr)
         text += QStringLiteral(", dialog shown: ") + QLatin1String(manager->shownPopup()->metaObject()->className());

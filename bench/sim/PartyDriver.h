@@ -9,7 +9,7 @@
 #include "HumanBot.h"
 #include "PartyRecorder.h"
 #include "SimRunner.h"
-#include "SimTable.h"
+#include "platform/KeyValueStore.h"
 
 #include <QString>
 
@@ -19,6 +19,13 @@
 namespace tarvel::sim {
 
 class PartyDriver;
+}  // namespace tarvel::sim
+
+namespace tarvel {
+class TableContext;
+}
+
+namespace tarvel::sim {
 
 struct PartyHooks {
     // Every room message as it is dispatched, before its listeners run.
@@ -37,6 +44,8 @@ public:
     static constexpr std::uint64_t STALL_STEPS = 1'000'000;
     // Share of parties that ask before each card is played.
     static constexpr double BEVESTIGING_SHARE = 0.5;
+    // Any fixed value: the client identifiers must not depend on when the run happens.
+    static constexpr std::int64_t WALL_CLOCK_MS = 1'700'000'000'417;
 
     PartyDriver(const PartyPlan& plan, const SimOptions& options, TranscriptWriter::LineSink sink,
                 PartyHooks hooks = {});
@@ -50,9 +59,9 @@ public:
     bool failed() const { return !failure_.isEmpty(); }
 
     const PartyPlan& plan() const { return plan_; }
-    SimTable& simTable() { return *table_; }
-    TableMain& table() { return table_->table(); }
-    platform::Scheduler& scheduler() { return table_->scheduler(); }
+    TableContext& context() { return *context_; }
+    TableMain& table();
+    platform::Scheduler& scheduler();
     HumanBot& bot() { return *bot_; }
     PartyRecorder& recorder() { return *recorder_; }
     std::uint64_t steps() const { return steps_; }
@@ -68,7 +77,8 @@ private:
     PartyPlan plan_;
     SimOptions options_;
     PartyHooks hooks_;
-    std::unique_ptr<SimTable> table_;
+    platform::MemoryKeyValueStore store_;
+    std::unique_ptr<TableContext> context_;
     std::unique_ptr<PartyRecorder> recorder_;
     std::unique_ptr<HumanBot> bot_;
     bool logAttached_ = false;
