@@ -120,11 +120,17 @@ QString TableMain::selfRole() const
 Player* TableMain::getClientPlayer(const QString& id) const
 {
     Player* found = nullptr;
-    if (party_)
-        for (Player* player : party_->players)
-            if (player != nullptr && player->clientID() == id)
-                found = player;
+    for (Player* player : seats())
+        if (player != nullptr && player->clientID() == id)
+            found = player;
     return found;
+}
+
+std::array<Player*, 4> TableMain::seats() const
+{
+    if (!party_)
+        return {};
+    return {party_->player1.get(), party_->player2.get(), party_->player3.get(), party_->player4.get()};
 }
 
 C_card* TableMain::getClientCard(const QString& naam) const

@@ -226,6 +226,8 @@ private:
     void print(const QString& text, bool publiek = true);
     void print(const rules::LogLine& line) { print(line.text, line.publiek); }
     QString naamVan(const Player* player) const;
+    // The four seats, 0 to 3, from the moment they are made (before the party lists them).
+    std::array<Player*, 4> seats() const;
 
     // Table start (TableMain_start.cpp).
     void registerListeners();

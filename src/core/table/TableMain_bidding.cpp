@@ -93,7 +93,7 @@ void TableMain::msgNewGameListener(const RoomMessage& message)
         game->setCurrentPlayerI(troelStart);
     Team team1, team2;
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
-        Player* player = party_->players[static_cast<std::size_t>(seat)];
+        Player* player = seats()[static_cast<std::size_t>(seat)];
         (message.data.var(3 + seat).toInt(1) == 0 ? team1 : team2).players.push_back(player);
     }
     printNieuwSpel(*game, team1, team2);

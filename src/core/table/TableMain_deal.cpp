@@ -92,7 +92,7 @@ void TableMain::dealMetCoupe(int coupe)
             card->inSlag = false;
         }
     }
-    for (Player* player : party_->players)
+    for (Player* player : seats())
         player->cards.clear();
     sendHands(hands, laatste);
 }
@@ -100,7 +100,7 @@ void TableMain::dealMetCoupe(int coupe)
 void TableMain::sendHands(std::array<std::vector<C_card*>, 4>& hands, C_card* laatste)
 {
     for (std::size_t seat = 0; seat < hands.size(); ++seat) {
-        const QString receiver = party_->players[seat]->clientID();
+        const QString receiver = seats()[seat]->clientID();
         for (std::size_t index = 0; index < hands[seat].size(); ++index) {
             RoomMessage message{V::MSG_DEAL_CARD, {}};
             message.data.var(1) = hands[seat][index]->naam;
@@ -211,7 +211,7 @@ void TableMain::drukKaartenAf()
 {
     if (!party_)
         return;
-    for (const Player* player : party_->players)
+    for (const Player* player : seats())
         if (player->cards.size() > static_cast<std::size_t>(rules::HAND_CARDS))
             print(rules::VERKEERD_GEDEELD);
 }

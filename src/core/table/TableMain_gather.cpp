@@ -100,7 +100,7 @@ void TableMain::kaartenFfNaarHetMidden()
 void TableMain::emptyHands()
 {
     if (party_)
-        for (Player* player : party_->players)
+        for (Player* player : seats())
             player->cards.clear();
 }
 

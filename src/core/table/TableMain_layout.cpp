@@ -106,7 +106,7 @@ void TableMain::setPlayerPositions()
     if (!party_)
         return;
     const scene::Point points[4] = {vc_.PLAYER1XY, vc_.PLAYER2XY, vc_.PLAYER3XY, vc_.PLAYER4XY};
-    for (Player* player : party_->players) {
+    for (Player* player : seats()) {
         const auto where = static_cast<std::size_t>(rules::seatPointFor(player->i, selfI_));
         player->position = points[where];
         if (scene::Node* label = playerTxt(player->i))
@@ -120,7 +120,7 @@ void TableMain::calculateStartPos()
     if (!party_)
         return;
     const bool vraagOpen = dynamic_cast<PopupQuestion*>(popupOpen()) != nullptr;
-    for (Player* player : party_->players) {
+    for (Player* player : seats()) {
         const rules::LayoutPoint seat{player->position.x, player->position.y};
         if (player == self_) {
             if (vraagOpen)

@@ -147,8 +147,8 @@ void TableMain::endOfGame(Game& game)
     geefpuntenAanTeam(0, score.declaring);
     geefpuntenAanTeam(1, score.other);
     game.gameAfgesloten = true;
-    const auto& seats = party_->players;
-    PointsObject row{seats[0]->points, seats[1]->points, seats[2]->points, seats[3]->points,
+    const auto seat = seats();
+    PointsObject row{seat[0]->points, seat[1]->points, seat[2]->points, seat[3]->points,
                      QDateTime::currentDateTime()};
     if (scoreBord_)
         scoreBord_->addItem(row);

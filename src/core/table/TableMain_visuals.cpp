@@ -84,8 +84,9 @@ void TableMain::buildTabs()
 
 void TableMain::makePlayerLabels()
 {
+    const auto seat = seats();
     for (std::size_t i = 0; i < playerTxt_.size(); ++i)
-        playerTxt_[i] = label(naamVan(party_->players[i]));
+        playerTxt_[i] = label(naamVan(seat[i]));
     setPlayerPositions();
 }
 

@@ -1,0 +1,258 @@
+#include "table/HumanActions.h"
+
+#include "ViewConstants.h"
+#include "cards/C_card.h"
+#include "records/Game.h"
+#include "records/Party.h"
+#include "records/Player.h"
+#include "table/TableContext.h"
+#include "table/TableMain.h"
+#include "ui/PopUpManager.h"
+#include "ui/PopupDeal.h"
+#include "ui/PopupKaartLeggen.h"
+#include "ui/PopupLaatsteSlag.h"
+#include "ui/PopupOpenMiserie.h"
+#include "ui/PopupConfirmHerverdeel.h"
+#include "ui/PopupQuestion.h"
+#include "ui/ScreenJoin.h"
+#include "ui/ScreenNavigator.h"
+#include "ui/ScreenVraagGoogleAnalytics.h"
+#include "ui/TabTools.h"
+
+#include <algorithm>
+
+namespace tarvel {
+
+namespace {
+using V = ViewConstants;
+// Points of the card face tried for a touch, as fractions of its size: the left strip first,
+// which the next card of the hand leaves free.
+constexpr double TOUCH_FRACTIONS[][2] = {{0.1, 0.5}, {0.1, 0.2}, {0.1, 0.85}, {0.5, 0.5}, {0.9, 0.5}, {0.5, 0.15}};
+
+template <typename P>
+P* shownAs(const TableMain& table)
+{
+    return table.popupManager() ? qobject_cast<P*>(table.popupManager()->shownPopup()) : nullptr;
+}
+
+bool belongsTo(const scene::Node* node, const scene::Node* card)
+{
+    for (; node != nullptr; node = node->parent())
+        if (node == card)
+            return true;
+    return false;
+}
+}  // namespace
+
+TableMain& HumanActions::table() const
+{
+    return context_.table();
+}
+
+bool HumanActions::startTable(const QString& naam, const QString& difficulty, bool track)
+{
+    ScreenJoin* join = table().scrJoin();
+    if (join == nullptr || !join->active())
+        return false;
+    join->setPlayerName(naam);
+    const auto index = join->difficultyValues().indexOf(difficulty);
+    if (index >= 0)
+        join->setDifficultyIndex(static_cast<int>(index));
+    join->go();
+    if (table().navigator()->currentScreen() == V::SCREEN_ANALYTICS_QUESTION) {
+        if (track)
+            table().scrAnalytics()->ja();
+        else
+            table().scrAnalytics()->nee();
+    }
+    return table().party() != nullptr;
+}
+
+bool HumanActions::pressDeal(std::optional<int> cut)
+{
+    auto* popup = shownAs<PopupDeal>(table());
+    if (popup == nullptr)
+        return false;
+    if (cut)
+        popup->setSliderCoupeer(*cut);
+    popup->deal();
+    return true;
+}
+
+bool HumanActions::biddingPopupShown() const
+{
+    return shownAs<PopupQuestion>(table()) != nullptr;
+}
+
+bool HumanActions::troelRoundShown() const
+{
+    const auto* popup = shownAs<PopupQuestion>(table());
+    return popup != nullptr && popup->troelRow();
+}
+
+bool HumanActions::answer(Bid bid, int soort, const QString& aantal)
+{
+    auto* popup = shownAs<PopupQuestion>(table());
+    if (popup == nullptr)
+        return false;
+    if (soort != 0)
+        popup->setGekozenSoort(soort);
+    if (!aantal.isEmpty())
+        popup->setAantalIndex(static_cast<int>(popup->aantalItems().indexOf(aantal)));
+    switch (bid) {
+    case Bid::Troel: popup->troel(); break;
+    case Bid::Ja: popup->ja(); break;
+    case Bid::Nee: popup->nee(); break;
+    case Bid::Miserie: popup->miserie(); break;
+    case Bid::OpenMiserie: popup->openMiserie(); break;
+    case Bid::SoloSlim: popup->soloSlim(); break;
+    case Bid::Solo: popup->solo(); break;
+    case Bid::Abondance: popup->abondance(); break;
+    }
+    return true;
+}
+
+std::optional<scene::Point> HumanActions::touchPoint(C_card* card) const
+{
+    if (card == nullptr)
+        return std::nullopt;
+    const scene::Rect bounds = card->boundsIn(nullptr);
+    for (const auto& f : TOUCH_FRACTIONS) {
+        const scene::Point p{bounds.x + bounds.width * f[0], bounds.y + bounds.height * f[1]};
+        if (belongsTo(context_.stage().hitTest(p), card))
+            return p;
+    }
+    return std::nullopt;
+}
+
+bool HumanActions::dragCardTo(C_card* card, scene::Point target, int steps)
+{
+    const auto start = touchPoint(card);
+    if (!start)
+        return false;
+    auto& touch = context_.touch();
+    touch.dispatch(scene::TouchPhase::Began, *start);
+    if (touch.target() == nullptr || !belongsTo(touch.target(), card))
+        return false;
+    for (int i = 1; i <= steps; ++i) {
+        const double t = static_cast<double>(i) / steps;
+        touch.dispatch(scene::TouchPhase::Moved,
+                       {start->x + (target.x - start->x) * t, start->y + (target.y - start->y) * t});
+    }
+    touch.dispatch(scene::TouchPhase::Ended, target);
+    return true;
+}
+
+bool HumanActions::dragCardToTable(C_card* card)
+{
+    const Table* tafel = table().tafel();
+    if (tafel == nullptr)
+        return false;
+    const scene::Rect bounds = tafel->boundsIn(nullptr);
+    return dragCardTo(card, {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
+}
+
+bool HumanActions::tapCard(C_card* card)
+{
+    const auto point = touchPoint(card);
+    if (!point)
+        return false;
+    context_.touch().dispatch(scene::TouchPhase::Began, *point);
+    context_.touch().dispatch(scene::TouchPhase::Ended, *point);
+    return true;
+}
+
+bool HumanActions::confirmCard()
+{
+    auto* popup = shownAs<PopupKaartLeggen>(table());
+    if (popup == nullptr)
+        return false;
+    popup->leggen();
+    return true;
+}
+
+bool HumanActions::refuseCard()
+{
+    auto* popup = shownAs<PopupKaartLeggen>(table());
+    if (popup == nullptr)
+        return false;
+    popup->nee();
+    return true;
+}
+
+bool HumanActions::pressHerverdeel(bool ok)
+{
+    TabTools* tools = table().toolsTab();
+    if (tools == nullptr || !tools->herverdeelOffered() || table().popupOpen() != nullptr)
+        return false;
+    tools->herverdeelKaarten();
+    auto* confirm = shownAs<PopupConfirmHerverdeel>(table());
+    if (confirm == nullptr)
+        return false;
+    if (ok)
+        confirm->ok();
+    else
+        confirm->annuleer();
+    return true;
+}
+
+bool HumanActions::pressLaatsteSlag()
+{
+    TabTools* tools = table().toolsTab();
+    if (tools == nullptr || table().popupOpen() != nullptr)
+        return false;
+    tools->laatsteSlagInkijken();
+    return shownAs<PopupLaatsteSlag>(table()) != nullptr;
+}
+
+bool HumanActions::pressGaTerug()
+{
+    if (auto* view = shownAs<PopupLaatsteSlag>(table())) {
+        view->back();
+        return true;
+    }
+    if (auto* view = shownAs<PopupOpenMiserie>(table())) {
+        view->back();
+        return true;
+    }
+    return false;
+}
+
+bool HumanActions::myTurn() const
+{
+    const Party* party = table().party();
+    const Game* game = party ? party->currentGame() : nullptr;
+    if (game == nullptr || game->gameAfgesloten || game->currentRound() == nullptr || table().popupOpen() != nullptr)
+        return false;
+    return game->currentPlayer() == table().getSelf() && game->currentRound()->cards.size() < 4;
+}
+
+C_card* HumanActions::kiesKaart(Keuze keuze) const
+{
+    if (!myTurn())
+        return nullptr;
+    const Game* game = table().party()->currentGame();
+    const auto& hand = table().getSelf()->cards;
+    const auto& trick = game->currentRound()->cards;
+    const int troef = game->troef();
+    std::vector<C_card*> kandidaten;
+    const auto keep = [&](auto pred) {
+        std::copy_if(hand.begin(), hand.end(), std::back_inserter(kandidaten), pred);
+    };
+    if (!trick.empty()) {
+        keep([&](const C_card* c) { return c->soort == trick.front()->soort; });
+    } else if (game->rounds.size() == 1 && game->mode == V::MODE_Troel) {
+        keep([&](const C_card* c) { return c->soort == troef && c->value == V::AAS; });
+    } else if (game->rounds.size() == 1) {
+        keep([&](const C_card* c) { return c->soort != troef; });
+    }
+    if (kandidaten.empty())
+        kandidaten = hand;
+    if (kandidaten.empty())
+        return nullptr;
+    const auto lower = [](const C_card* a, const C_card* b) { return a->value < b->value; };
+    return keuze == Keuze::Laagste ? *std::min_element(kandidaten.begin(), kandidaten.end(), lower)
+                                   : *std::max_element(kandidaten.begin(), kandidaten.end(), lower);
+}
+
+}  // namespace tarvel
