@@ -1,12 +1,13 @@
-// The window's content: the logical stage, fitted and centred, holding the screens and the
-// dialogs in their drawing order.
+// The window's content: the logical stage, fitted and centred and magnified by the zoom,
+// holding in drawing order the screens' display layer, the screens' controls, the dimming
+// layer, the dialogs' cards and the dialogs' controls.
 import QtQuick
-import QtQuick.Controls.Material
 import Tarvel
 
 Item {
     id: root
     required property TarvelSinglePlayerMain main
+    readonly property TableViewModel table: main.table
 
     Item {
         id: stage
@@ -18,16 +19,52 @@ Item {
         transformOrigin: Item.TopLeft
         clip: true
 
+        // The carpet, the table, the cards and the labels of the game screen.
         SceneView {
             anchors.fill: parent
             atlas: root.main.atlas
-            node: root.main.contentNode
+            node: root.table ? root.table.contentNode : undefined
+        }
+
+        Navigator {
+            id: navigator
+            anchors.fill: parent
+            table: root.table
+            focus: true
+        }
+
+        // The dimming layer: while it shows, nothing under it can be touched.
+        SceneView {
+            anchors.fill: parent
+            atlas: root.main.atlas
+            node: root.table ? root.table.fuzzyNode : undefined
+        }
+        // The cards a dialog shows.
+        SceneView {
+            anchors.fill: parent
+            atlas: root.main.atlas
+            node: root.table ? root.table.overlayNode : undefined
+        }
+
+        Loader {
+            id: dialog
+            anchors.fill: parent
+            readonly property QtObject shown: root.table ? root.table.popupManager.shownPopup : null
+            onShownChanged: {
+                if (shown)
+                    setSource("qrc:/Tarvel/" + shown.viewName + ".qml", { popup: shown, stage: stage })
+                else
+                    source = ""
+            }
+            // The keys go to the dialog while one shows, and back to the screen after.
+            onLoaded: forceActiveFocus()
+            onSourceChanged: if (source == "") navigator.forceActiveFocus()
         }
 
         Image {
             anchors.centerIn: parent
             source: root.main.splash
-            visible: root.main.table === null
+            visible: root.table === null
         }
     }
 }

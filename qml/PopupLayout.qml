@@ -7,6 +7,8 @@ import QtQuick.Layouts
 Item {
     id: frame
     required property QtObject popup
+    // The item whose coordinates are the stage's, for the dialogs that show cards.
+    property Item stage: null
     // Only the info panel scrolls.
     property bool scrolls: false
     // Aligns the column at the top of the stage instead of its middle.

@@ -4,7 +4,6 @@ import QtQuick.Layouts
 
 PopupLayout {
     id: dialog
-    required property Item stage
     panelVisible: false
     CardRow {
         popup: dialog.popup

@@ -6,7 +6,6 @@ import QtQuick.Layouts
 
 PopupLayout {
     id: dialog
-    required property Item stage
     panelVisible: false
     readonly property int buttonWidth: Math.min(200, (dialog.popup.width - 75) / 2)
 

@@ -13,11 +13,13 @@ Item {
     readonly property int tabBarY: 480
     readonly property int tabsY: 540
 
-    TabBar {
-        visible: screenItem.tabs !== null
-        tabs: screenItem.tabs
+    Loader {
+        active: screenItem.tabs !== null
         y: screenItem.tabBarY
-        barWidth: Math.min(450, screenItem.width)
+        sourceComponent: TabBar {
+            tabs: screenItem.tabs
+            barWidth: Math.min(450, screenItem.width)
+        }
     }
     Loader {
         active: screenItem.berichten !== null

@@ -1,15 +1,28 @@
 #include "TarvelSinglePlayerMain.h"
 
+#include "AppServices.h"
 #include "AtlasImageProvider.h"
+#include "Ga4Analytics.h"
 #include "QtClockDriver.h"
 #include "SceneView.h"
+#include "TableTranscript.h"
+#include "TableViewModel.h"
+#include "ViewConstants.h"
+#include "platform/IniKeyValueStore.h"
+#include "settings/SaveSettings.h"
+#include "table/TableContext.h"
+#include "table/TableMain.h"
+#include "ui/ScreenNavigator.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQmlEngine>
 #include <QQuickView>
+#include <QRandomGenerator>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
 
 namespace tarvel {
@@ -48,8 +61,12 @@ TarvelSinglePlayerMain::TarvelSinglePlayerMain(QObject* parent) : QObject(parent
 
 TarvelSinglePlayerMain::~TarvelSinglePlayerMain()
 {
-    // The views go before the table they show.
+    // The views go before the table they show, the clock before the table it drives.
     view_.reset();
+    clock_.reset();
+    transcript_.reset();
+    tableView_.reset();
+    context_.reset();
 }
 
 bool TarvelSinglePlayerMain::start()
@@ -63,6 +80,9 @@ bool TarvelSinglePlayerMain::start()
     view_->setColor(QColor(0x1b, 0x3a, 0x26));
     view_->setResizeMode(QQuickView::SizeRootObjectToView);
     view_->setMinimumSize(QSize(320, 400));
+    // Without a window manager nobody honours the full-screen request: start at the screen's size.
+    view_->setGeometry(view_->screen()->geometry());
+    startTable();
     view_->installEventFilter(this);
     view_->engine()->addImageProvider(QString::fromLatin1(AtlasImageProvider::ID), new AtlasImageProvider(atlas_));
     view_->setInitialProperties({{QStringLiteral("main"), QVariant::fromValue(this)}});
@@ -75,8 +95,6 @@ bool TarvelSinglePlayerMain::start()
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             &TarvelSinglePlayerMain::onApplicationStateChanged);
 
-    // Without a window manager nobody honours the full-screen request: start at the screen's size.
-    view_->setGeometry(view_->screen()->geometry());
     onStageResize();
     view_->showFullScreen();
     // The display starts once the window is up, as the application-loaded event would.
@@ -84,9 +102,59 @@ bool TarvelSinglePlayerMain::start()
     return true;
 }
 
+void TarvelSinglePlayerMain::startTable()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    store_ = std::make_unique<platform::IniKeyValueStore>(folder);
+    analytics_ = std::make_unique<Ga4Analytics>(
+        Ga4Analytics::buildConfig(),
+        Ga4Analytics::IdStore{
+            [this] { return context_ ? context_->settings().analyticsClientId() : QString(); },
+            [this](const QString& id) {
+                if (context_)
+                    context_->settings().setAnalyticsClientId(id);
+            },
+            [this] { return context_ && context_->vc().TRACK; }});
+    quitter_ = std::make_unique<AppQuitter>(analytics_.get());
+
+    TableOptions options;
+    options.seed = QRandomGenerator::global()->generate64();
+    const QSizeF window = windowDeviceSize();
+    const QSizeF screen = screenDeviceSize();
+    options.windowWidth = window.width();
+    options.windowHeight = window.height();
+    options.fullScreenWidth = screen.width();
+    options.fullScreenHeight = screen.height();
+    options.wallClockMs = QDateTime::currentMSecsSinceEpoch();
+    options.store = store_.get();
+    options.analytics = analytics_.get();
+    options.quitter = quitter_.get();
+    context_ = std::make_unique<TableContext>(options);
+    // From now on the table asks the real window for a new stage.
+    context_->vc().MAIN = this;
+
+    if (auto file = TranscriptFile::fromEnvironment())
+        transcript_ = std::make_unique<TableTranscript>(*context_, std::move(file), options.seed);
+    tableView_ = std::make_unique<TableViewModel>(context_->table());
+    connect(tableView_.get(), &TableViewModel::panelsChanged, this, [this] {
+        if (transcript_)
+            transcript_->onPanelsBuilt();
+    });
+    clock_ = std::make_unique<QtClockDriver>(context_->scheduler(), context_->tweener());
+    connect(clock_.get(), &QtClockDriver::advanced, this, &TarvelSinglePlayerMain::onClockAdvanced);
+    emit tableChanged();
+}
+
 void TarvelSinglePlayerMain::startDisplay()
 {
     onStageResize();
+    clock_->start();
+}
+
+void TarvelSinglePlayerMain::onClockAdvanced()
+{
+    tableView_->checkPanels();
+    SceneView::refreshAll();
 }
 
 QSizeF TarvelSinglePlayerMain::windowDeviceSize() const
@@ -95,18 +163,30 @@ QSizeF TarvelSinglePlayerMain::windowDeviceSize() const
     return QSizeF(view_->width() * ratio, view_->height() * ratio);
 }
 
-double TarvelSinglePlayerMain::zoomFactor() const
+QSizeF TarvelSinglePlayerMain::screenDeviceSize() const
 {
-    return 1;
+    const QScreen* screen = view_->screen();
+    const double ratio = screen->devicePixelRatio();
+    return QSizeF(screen->size().width() * ratio, screen->size().height() * ratio);
 }
 
 void TarvelSinglePlayerMain::onStageResize()
 {
-    if (!view_)
+    if (!view_ || !context_)
         return;
+    ViewConstants& vc = context_->vc();
     const QSizeF device = windowDeviceSize();
+    const QSizeF screen = screenDeviceSize();
+    vc.stageWidth = device.width();
+    vc.stageHeight = device.height();
+    vc.fullScreenWidth = screen.width();
+    vc.fullScreenHeight = screen.height();
     // A desktop window is not always full screen: the stage fits the window as it is.
-    geometry_ = computeStageGeometry(device, zoomFactor(), device);
+    geometry_ = computeStageGeometry(device, vc.zoomFactor(), device);
+    vc.tableStageWidth = geometry_.width;
+    vc.tableStageHeight = geometry_.height;
+    if (vc.TABLE_MAIN != nullptr)
+        vc.TABLE_MAIN->resize();
     emit stageChanged();
     SceneView::refreshAll();
 }
@@ -129,11 +209,6 @@ double TarvelSinglePlayerMain::stageY() const
 QUrl TarvelSinglePlayerMain::splash() const
 {
     return QUrl(QStringLiteral("qrc:/assets/splash.png"));
-}
-
-QVariant TarvelSinglePlayerMain::contentNode() const
-{
-    return QVariant::fromValue(contentNode_);
 }
 
 void TarvelSinglePlayerMain::toggleFullScreen()

@@ -5,6 +5,7 @@
 #include "Atlas.h"
 #include "StageGeometry.h"
 #include "StageHost.h"
+#include "TableViewModel.h"
 
 #include <QObject>
 #include <QPointer>
@@ -16,13 +17,17 @@
 
 class QQuickView;
 
-namespace scene {
-class Node;
+namespace platform {
+class KeyValueStore;
 }
 
 namespace tarvel {
 
+class AppQuitter;
+class Ga4Analytics;
 class QtClockDriver;
+class TableContext;
+class TableTranscript;
 
 class TarvelSinglePlayerMain : public QObject, public StageHost {
     Q_OBJECT
@@ -37,9 +42,7 @@ class TarvelSinglePlayerMain : public QObject, public StageHost {
     Q_PROPERTY(tarvel::Atlas* atlas READ atlas CONSTANT)
     Q_PROPERTY(QUrl splash READ splash CONSTANT)
     // The table's root view-model, null until the display has started.
-    Q_PROPERTY(QObject* table READ table NOTIFY tableChanged)
-    // The display layer under every control: the screens' carpet, table, cards and labels.
-    Q_PROPERTY(QVariant contentNode READ contentNode NOTIFY tableChanged)
+    Q_PROPERTY(tarvel::TableViewModel* table READ table NOTIFY tableChanged)
 
 public:
     explicit TarvelSinglePlayerMain(QObject* parent = nullptr);
@@ -58,8 +61,8 @@ public:
     double stageY() const;
     Atlas* atlas() { return &atlas_; }
     QUrl splash() const;
-    QObject* table() const { return table_; }
-    QVariant contentNode() const;
+    TableViewModel* table() const { return tableView_.get(); }
+    TableContext* context() const { return context_.get(); }
 
     QQuickView* window() const { return view_.get(); }
 
@@ -74,16 +77,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void startTable();
     void startDisplay();
     void onApplicationStateChanged(Qt::ApplicationState state);
+    void onClockAdvanced();
     QSizeF windowDeviceSize() const;
-    double zoomFactor() const;
+    QSizeF screenDeviceSize() const;
 
     Atlas atlas_;
     std::unique_ptr<QQuickView> view_;
     StageGeometry geometry_;
-    QPointer<QObject> table_;
-    scene::Node* contentNode_ = nullptr;
+    std::unique_ptr<platform::KeyValueStore> store_;
+    std::unique_ptr<Ga4Analytics> analytics_;
+    std::unique_ptr<AppQuitter> quitter_;
+    std::unique_ptr<TableContext> context_;
+    std::unique_ptr<TableTranscript> transcript_;
+    std::unique_ptr<TableViewModel> tableView_;
     std::unique_ptr<QtClockDriver> clock_;
     bool refreshPosted_ = false;
     bool wasActive_ = false;

@@ -1,0 +1,41 @@
+// The services a table gets in the real app: quitting the application (after usage events
+// still on their way had a moment to leave) and the transcript file on request.
+#pragma once
+
+#include "platform/Quitter.h"
+
+#include <QFile>
+#include <QString>
+
+#include <memory>
+
+namespace tarvel {
+
+class Ga4Analytics;
+
+class AppQuitter final : public platform::Quitter {
+public:
+    explicit AppQuitter(Ga4Analytics* analytics) : analytics_(analytics) {}
+    void quit() override;
+
+private:
+    Ga4Analytics* analytics_;
+};
+
+// The diagnostic transcript: JSON Lines into the file named by TARVEL_TRANSCRIPT, each line
+// written through at once so a watcher sees it while the game runs. The only variable the
+// game reads; it changes nothing in how the game behaves.
+class TranscriptFile {
+public:
+    static constexpr const char* VARIABLE = "TARVEL_TRANSCRIPT";
+
+    // Null when the variable is not set or its file cannot be written.
+    static std::unique_ptr<TranscriptFile> fromEnvironment();
+    void write(const QByteArray& line);
+
+private:
+    explicit TranscriptFile(const QString& path) : file_(path) {}
+    QFile file_;
+};
+
+}  // namespace tarvel
