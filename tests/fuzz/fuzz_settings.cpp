@@ -32,9 +32,12 @@ void fail(const char* what)
     std::abort();
 }
 
-bool sameReal(double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; }
+bool sameReal(double a, double b)
+{
+    return (std::isnan(a) && std::isnan(b)) || a == b;
+}
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -91,7 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fail("a text setting did not survive a save");
     if (!sameReal(next.scale(), scale) || !sameReal(next.snelheid(), snelheid))
         fail("a real setting did not survive a save");
-    if (next.bevestiging() != bevestiging || next.track() != track || next.googleAnalyticsQuestionAsked() != asked)
+    if (next.bevestiging() != bevestiging || next.track() != track ||
+        next.googleAnalyticsQuestionAsked() != asked)
         fail("a flag did not survive a save");
     return 0;
 }

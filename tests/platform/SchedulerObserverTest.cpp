@@ -74,4 +74,4 @@ TEST(SchedulerObserver, ATweenThatTakesOverAsTheOtherEndsReplacesItCleanly)
     EXPECT_FALSE(tweener.isTweening(&box));
 }
 
-}  // namespace
+} // namespace
