@@ -26,6 +26,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,24 @@ using Hands = std::array<QStringList, 4>;
 
 inline constexpr int CLIENT_DRAWS = 4;
 inline constexpr int SHUFFLE_DRAWS = 52;
+
+// A card written short: the suit H, S, R or K and the rank 2..10, B, Q, K or A ("KQ" is
+// Klaveren Koningin).
+inline QString kaart(const QString& code)
+{
+    static const std::map<QChar, QString> suits{{'H', "Harten"}, {'S', "Schoppen"}, {'R', "Ruiten"}, {'K', "Klaveren"}};
+    static const std::map<QString, QString> ranks{{"B", "Boer"}, {"Q", "Koningin"}, {"K", "Koning"}, {"A", "Aas"}};
+    const QString rank = code.mid(1);
+    return suits.at(code.at(0)) + QLatin1Char(' ') + (ranks.count(rank) ? ranks.at(rank) : rank);
+}
+
+inline QStringList kaarten(const QString& codes)
+{
+    QStringList names;
+    for (const QString& code : codes.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        names << kaart(code);
+    return names;
+}
 
 // The draws that make one shuffle turn `from` (card names in pile order) into `to`.
 inline std::vector<double> drawsFor(QStringList from, const QStringList& to)
@@ -88,9 +107,13 @@ struct FixtureOptions {
     double snelheid = 4;
     QString difficulty = V::difficulty_NORMAL;
     bool track = false;
-    // The hands of the first deal, which the human deals; empty: whatever the seed gives.
+    // The hands of the first deal; empty: whatever the seed gives.
     std::optional<Hands> hands;
+    // The first dealer: the human, or a computer seat (whose cut is then 1 to 9).
+    int dealer = 0;
     int cut = 3;
+    // Draws that follow the first deal: the computers' bidding at the easy difficulty.
+    std::vector<double> draws;
 };
 
 class TableFixture {
@@ -100,10 +123,15 @@ public:
         random_.push({0.11, 0.22, 0.33, 0.44});  // four distinct client identifiers
         if (options.hands) {
             // The start shuffles three times: the first lays the pile, the others keep it.
-            random_.push(drawsFor(deckOrder(), pileFor(*options.hands, 0, options.cut)));
+            random_.push(drawsFor(deckOrder(), pileFor(*options.hands, options.dealer, options.cut)));
             random_.push(std::vector<double>(2 * SHUFFLE_DRAWS, 0.0));
-            random_.push(0.0);  // the deal dialog's first cut
+            // The deal dialog's first cut, or the computer dealer's cut.
+            random_.push(options.dealer == 0 ? 0.0 : (options.cut - 0.5) / rules::COMPUTER_CUT_VALUES);
+            // A forced troel survives the dry run.
+            if (forcedDealIsTroel())
+                random_.push(0.1);
         }
+        random_.push(options.draws);
         TableOptions table;
         table.seed = options.seed;
         table.random = &random_;
@@ -115,19 +143,24 @@ public:
         main().room()->setMessageObserver([this](const RoomMessage& m) { messages.push_back(m); });
     }
 
-    // Start screens, then the settings of the options.
+    // The settings of the options, then the start screens.
     void start()
     {
-        human().startTable(QStringLiteral("Speler"), options_.difficulty, options_.track);
         context_->settings().setBevestiging(options_.bevestiging);
         context_->settings().setSnelheid(options_.snelheid);
+        human().startTable(QStringLiteral("Speler"), options_.difficulty, options_.track);
+        // The party asks its current seat to deal first.
+        party().currentPlayerI = options_.dealer;
     }
 
-    // Start and deal the first deal as the human (with the forced hands, if any).
+    // Start and have the first deal made (with the forced hands, if any).
     void startAndDeal()
     {
         start();
-        ASSERT_TRUE(runUntil([&] { return human().pressDeal(options_.cut); }));
+        if (options_.dealer == 0)
+            ASSERT_TRUE(runUntil([&] { return human().pressDeal(options_.cut); }));
+        else
+            ASSERT_TRUE(runUntil([&] { return count(V::MSG_KAARTEN_VERDEELD) > 0; }));
     }
 
     TableContext& context() { return *context_; }
@@ -179,6 +212,16 @@ public:
     std::vector<RoomMessage> messages;
 
 private:
+    bool forcedDealIsTroel() const
+    {
+        std::vector<rules::SuitValue> pile;
+        for (const QString& name : pileFor(*options_.hands, options_.dealer, options_.cut)) {
+            const CardIdentity& c = cardTable()[static_cast<std::size_t>(*cardPosition(name))];
+            pile.push_back({c.soort, c.value});
+        }
+        return rules::testDealTroel(pile, options_.cut, options_.dealer);
+    }
+
     FixtureOptions options_;
     platform::ScriptedRandom random_;
     std::unique_ptr<TableContext> context_;

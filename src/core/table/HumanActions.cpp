@@ -251,6 +251,13 @@ C_card* HumanActions::kiesKaart(Keuze keuze) const
     if (kandidaten.empty())
         return nullptr;
     const auto lower = [](const C_card* a, const C_card* b) { return a->value < b->value; };
+    if (keuze == Keuze::Winnen) {
+        std::vector<C_card*> troeven;
+        std::copy_if(kandidaten.begin(), kandidaten.end(), std::back_inserter(troeven),
+                     [troef](const C_card* c) { return c->soort == troef; });
+        if (!troeven.empty())
+            kandidaten = troeven;
+    }
     return keuze == Keuze::Laagste ? *std::min_element(kandidaten.begin(), kandidaten.end(), lower)
                                    : *std::max_element(kandidaten.begin(), kandidaten.end(), lower);
 }

@@ -19,7 +19,8 @@ class HumanActions {
 public:
     enum class Bid { Troel, Ja, Nee, Miserie, OpenMiserie, SoloSlim, Solo, Abondance };
     // Which legal card the human plays when a test lets it choose.
-    enum class Keuze { Laagste, Hoogste };
+    // Winnen: the highest trump when it may be played, else the highest card.
+    enum class Keuze { Laagste, Hoogste, Winnen };
     static constexpr int DRAG_STEPS = 6;
 
     explicit HumanActions(TableContext& context) : context_(context) {}
