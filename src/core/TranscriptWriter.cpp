@@ -1,14 +1,59 @@
 #include "TranscriptWriter.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace tarvel {
 
 namespace {
 constexpr std::uint64_t FNV_PRIME = 0x100000001b3ULL;
+constexpr int SIGNIFICANT_DIGITS = 15;
+constexpr double WHOLE_NUMBER_LIMIT = 1e15;
+// Below this the 'g' format would switch to an exponent.
+constexpr double FIXED_NOTATION_MIN = 1e-4;
+constexpr std::size_t NUMBER_BUFFER = 64;
+constexpr qsizetype LINE_RESERVE = 256;
+
+// Digits from the first one that is not 0, the point not counted.
+int significantDigits(const char* from, const char* to)
+{
+    int digits = 0;
+    bool started = false;
+    for (const char* c = from; c != to; ++c) {
+        if (*c < '0' || *c > '9')
+            continue;
+        started = started || *c != '0';
+        if (started)
+            ++digits;
+    }
+    return digits;
 }
+}  // namespace
 
 void TranscriptWriter::appendJsonString(QByteArray& out, const QString& text)
+{
+    // Nearly every text of the game is plain ASCII: copy it in one go.
+    const QChar* chars = text.constData();
+    const qsizetype length = text.size();
+    bool plain = true;
+    for (qsizetype i = 0; i < length && plain; ++i) {
+        const char16_t u = chars[i].unicode();
+        plain = u >= 0x20 && u < 0x80 && u != u'"' && u != u'\\';
+    }
+    if (plain) {
+        const qsizetype start = out.size();
+        out.resize(start + length + 2);
+        char* to = out.data() + start;
+        *to++ = '"';
+        for (qsizetype i = 0; i < length; ++i)
+            *to++ = static_cast<char>(chars[i].unicode());
+        *to = '"';
+        return;
+    }
+    appendEscaped(out, text);
+}
+
+void TranscriptWriter::appendEscaped(QByteArray& out, const QString& text)
 {
     out.append('"');
     const QByteArray utf8 = text.toUtf8();
@@ -33,16 +78,38 @@ void TranscriptWriter::appendJsonString(QByteArray& out, const QString& text)
     out.append('"');
 }
 
+// Qt rounds an exact tie at the fifteenth digit away from zero, the standard library to even.
+// A tie can only be a number whose shortest form has sixteen digits ending in 5; those, and
+// numbers that Qt would write with an exponent, are left to Qt.
 void TranscriptWriter::appendNumber(QByteArray& out, double value)
 {
     if (!std::isfinite(value)) {
         out.append("null");
         return;
     }
-    if (value == std::floor(value) && std::abs(value) < 1e15)
-        out.append(QByteArray::number(static_cast<long long>(value)));
-    else
-        out.append(QByteArray::number(value, 'g', 15));
+    char buffer[NUMBER_BUFFER];
+    char* const end = buffer + sizeof buffer;
+    const double magnitude = std::abs(value);
+    if (value == std::floor(value) && magnitude < WHOLE_NUMBER_LIMIT) {
+        const auto written = std::to_chars(buffer, end, static_cast<long long>(value));
+        out.append(buffer, written.ptr - buffer);
+        return;
+    }
+    if (magnitude >= FIXED_NOTATION_MIN && magnitude < WHOLE_NUMBER_LIMIT) {
+        const auto shortest = std::to_chars(buffer, end, value, std::chars_format::fixed);
+        const int digits = significantDigits(buffer, shortest.ptr);
+        if (digits <= SIGNIFICANT_DIGITS) {
+            out.append(buffer, shortest.ptr - buffer);
+            return;
+        }
+        if (digits > SIGNIFICANT_DIGITS + 1 || *(shortest.ptr - 1) != '5') {
+            const auto rounded =
+                std::to_chars(buffer, end, value, std::chars_format::general, SIGNIFICANT_DIGITS);
+            out.append(buffer, rounded.ptr - buffer);
+            return;
+        }
+    }
+    out.append(QByteArray::number(value, 'g', SIGNIFICANT_DIGITS));
 }
 
 void TranscriptWriter::writeStart(std::uint64_t seed, const QString& difficulty, double speed,
@@ -72,7 +139,9 @@ void TranscriptWriter::writeStart(std::uint64_t seed, const QString& difficulty,
 
 void TranscriptWriter::writeMessage(double t, const RoomMessage& message)
 {
-    QByteArray line("{\"type\":\"msg\",\"t\":");
+    QByteArray line;
+    line.reserve(LINE_RESERVE);
+    line.append("{\"type\":\"msg\",\"t\":");
     appendNumber(line, t);
     line.append(",\"name\":");
     appendJsonString(line, message.type);

@@ -37,6 +37,7 @@ public:
     static void appendNumber(QByteArray& out, double value);
 
 private:
+    static void appendEscaped(QByteArray& out, const QString& text);
     void finish(QByteArray& line);
 
     LineSink sink_;

@@ -1,0 +1,70 @@
+// The transcript's texts and numbers are written exactly as Qt formats them, on its fast paths
+// too: a pinned hash depends on every byte.
+#include "TranscriptWriter.h"
+
+#include "platform/Random.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using tarvel::TranscriptWriter;
+
+namespace {
+
+QByteArray qtNumber(double value)
+{
+    if (!std::isfinite(value))
+        return "null";
+    if (value == std::floor(value) && std::abs(value) < 1e15)
+        return QByteArray::number(static_cast<long long>(value));
+    return QByteArray::number(value, 'g', 15);
+}
+
+QByteArray written(double value)
+{
+    QByteArray out;
+    TranscriptWriter::appendNumber(out, value);
+    return out;
+}
+
+QByteArray written(const QString& text)
+{
+    QByteArray out;
+    TranscriptWriter::appendJsonString(out, text);
+    return out;
+}
+
+TEST(TranscriptWriterFormat, NumbersReadAsQtWritesThemWithFifteenDigits)
+{
+    const double fixed[] = {0, -0.0, 1, -1, 0.5, 366.96, 126.5, 663.303172774555, 1e-4, 9.99999e-5, 1e-7,
+                            999999999999999.9, 1e15, 1e15 + 0.5, -2.5e20, 123456789012345.6, 0.1 + 0.2,
+                            -69330154785234.25, 123456789.0078125, 98765432.10546875, NAN, INFINITY};
+    for (const double v : fixed)
+        EXPECT_EQ(written(v), qtNumber(v)) << v;
+    platform::SeededRandom random(11);
+    for (int i = 0; i < 200000; ++i) {
+        const double magnitude = std::pow(10.0, random.next() * 24 - 8);
+        const double v = (random.next() - 0.5) * magnitude;
+        ASSERT_EQ(written(v), qtNumber(v)) << v;
+        // Sums of delays divided by the speed, as the virtual clock holds them.
+        const double t = std::floor(random.next() * 1e9) / 4 + random.next() * 1000 / 3;
+        ASSERT_EQ(written(t), qtNumber(t)) << t;
+        // Binary fractions end in 5: many of them are exact ties at the fifteenth digit.
+        const double tie = std::ldexp(std::floor(random.next() * 1e15), -static_cast<int>(random.next() * 30));
+        ASSERT_EQ(written(tie), qtNumber(tie)) << tie;
+    }
+}
+
+TEST(TranscriptWriterFormat, TextsAreQuotedAndEscapedAsUtf8)
+{
+    EXPECT_EQ(written(QStringLiteral("Jan-01 past.")), "\"Jan-01 past.\"");
+    EXPECT_EQ(written(QString()), "\"\"");
+    EXPECT_EQ(written(QStringLiteral("a\"b\\c")), "\"a\\\"b\\\\c\"");
+    EXPECT_EQ(written(QStringLiteral("r1\nr2\r\tx")), "\"r1\\nr2\\r\\tx\"");
+    EXPECT_EQ(written(QString(QChar(1))), "\"\\u0001\"");
+    EXPECT_EQ(written(QStringLiteral("Bénédicte ♥")), QByteArray("\"B\xc3\xa9n\xc3\xa9" "dicte \xe2\x99\xa5\""));
+    EXPECT_EQ(written(QString(QChar(0x7f))), "\"\x7f\"");
+}
+
+}  // namespace
