@@ -49,6 +49,8 @@ public:
 
     // Tools.
     bool pressHerverdeel(bool ok = true);
+    // "herverdeel kaarten" and "Ok".
+    bool pressRedeal() { return pressHerverdeel(true); }
     bool pressLaatsteSlag();
     // "Ga terug" of the last-trick or open-miserie view.
     bool pressGaTerug();
