@@ -104,15 +104,15 @@ QString Ga4Analytics::clientId()
             runOnlyId_ = newClientId();
         return runOnlyId_;
     }
-    if (clientId_.isEmpty()) {
-        const QString stored = idStore_.read ? idStore_.read() : QString();
-        if (QUuid::fromString(stored).isNull()) {
-            clientId_ = newClientId();
-            if (idStore_.write)
-                idStore_.write(clientId_);
-        } else {
-            clientId_ = stored;
-        }
+    // The store has the last word: an id it no longer holds (the settings erase it whenever
+    // tracking is switched off) is never used again, even by this run.
+    const QString stored = idStore_.read ? idStore_.read() : clientId_;
+    if (QUuid::fromString(stored).isNull()) {
+        clientId_ = newClientId();
+        if (idStore_.write)
+            idStore_.write(clientId_);
+    } else {
+        clientId_ = stored;
     }
     return clientId_;
 }

@@ -162,6 +162,20 @@ TEST_F(SaveSettingsTest, EverySetterStoresItsKeyAndFlushesAtOnce)
     EXPECT_EQ(s.analyticsClientId(), QStringLiteral("123.456"));
 }
 
+TEST_F(SaveSettingsTest, SwitchingTrackingOffErasesTheClientIdInTheSameFlush)
+{
+    SaveSettings& s = open();
+    s.setTrack(true);
+    s.setAnalyticsClientId("8c0e5a3e-8d4b-4f5e-9a51-0b6a8c1f2d3e");
+    s.setTrack(true);
+    EXPECT_FALSE(s.analyticsClientId().isEmpty()) << "only switching off lets the id go";
+    const int flushes = store.flushCount();
+    s.setTrack(false);
+    EXPECT_EQ(store.flushCount(), flushes + 1);
+    EXPECT_TRUE(onDisk("analyticsClientId").toString().isEmpty());
+    EXPECT_EQ(onDisk("track"), QVariant(false));
+}
+
 TEST_F(SaveSettingsTest, DefaultsLeaveTheAnalyticsAnswerAlone)
 {
     SaveSettings& s = open();

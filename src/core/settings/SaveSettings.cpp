@@ -56,6 +56,9 @@ bool SaveSettings::track() const { return wrapper_.flag(KEY_TRACK); }
 void SaveSettings::setTrack(bool value)
 {
     vc_.TRACK = value;
+    // Without consent no identifier of this installation is kept; the same flush carries both.
+    if (!value && !analyticsClientId().isEmpty())
+        wrapper_.put(KEY_ANALYTICS_CLIENT_ID, QString());
     store(KEY_TRACK, value);
 }
 

@@ -53,10 +53,12 @@ public:
     void setBevestiging(bool value);
     bool track() const;
     // Sets TRACK first, so usage events are allowed (or stopped) before the value is stored.
+    // Switching it off also erases the analytics client id.
     void setTrack(bool value);
     bool googleAnalyticsQuestionAsked() const;
     void setGoogleAnalyticsQuestionAsked(bool value);
-    // The analytics service's identifier of this installation; empty until one is made.
+    // The analytics service's identifier of this installation; empty until one is made, and
+    // again from the moment tracking is switched off.
     QString analyticsClientId() const;
     void setAnalyticsClientId(const QString& value);
 
