@@ -1,8 +1,8 @@
 #include "TarvelSinglePlayerMain.h"
 
+#include "AnalyticsSetup.h"
 #include "AppServices.h"
 #include "AtlasImageProvider.h"
-#include "Ga4Analytics.h"
 #include "QtClockDriver.h"
 #include "SceneView.h"
 #include "TableTranscript.h"
@@ -106,16 +106,7 @@ void TarvelSinglePlayerMain::startTable()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     store_ = std::make_unique<platform::IniKeyValueStore>(folder);
-    analytics_ = std::make_unique<Ga4Analytics>(
-        Ga4Analytics::buildConfig(),
-        Ga4Analytics::IdStore{
-            [this] { return context_ ? context_->settings().analyticsClientId() : QString(); },
-            [this](const QString& id) {
-                if (context_)
-                    context_->settings().setAnalyticsClientId(id);
-            },
-            [this] { return context_ && context_->vc().TRACK; }});
-    quitter_ = std::make_unique<AppQuitter>(analytics_.get());
+    analytics_ = std::make_unique<AnalyticsSetup>();
 
     TableOptions options;
     options.seed = QRandomGenerator::global()->generate64();
@@ -127,9 +118,9 @@ void TarvelSinglePlayerMain::startTable()
     options.fullScreenHeight = screen.height();
     options.wallClockMs = QDateTime::currentMSecsSinceEpoch();
     options.store = store_.get();
-    options.analytics = analytics_.get();
-    options.quitter = quitter_.get();
+    analytics_->useFor(options);
     context_ = std::make_unique<TableContext>(options);
+    analytics_->attach(*context_);
     // From now on the table asks the real window for a new stage.
     context_->vc().MAIN = this;
 

@@ -23,8 +23,7 @@ class KeyValueStore;
 
 namespace tarvel {
 
-class AppQuitter;
-class Ga4Analytics;
+class AnalyticsSetup;
 class QtClockDriver;
 class TableContext;
 class TableTranscript;
@@ -88,8 +87,7 @@ private:
     std::unique_ptr<QQuickView> view_;
     StageGeometry geometry_;
     std::unique_ptr<platform::KeyValueStore> store_;
-    std::unique_ptr<Ga4Analytics> analytics_;
-    std::unique_ptr<AppQuitter> quitter_;
+    std::unique_ptr<AnalyticsSetup> analytics_;
     std::unique_ptr<TableContext> context_;
     std::unique_ptr<TableTranscript> transcript_;
     std::unique_ptr<TableViewModel> tableView_;
