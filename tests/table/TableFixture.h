@@ -114,6 +114,8 @@ struct FixtureOptions {
     int cut = 3;
     // Draws that follow the first deal: the computers' bidding at the easy difficulty.
     std::vector<double> draws;
+    // What the troel dry run draws when the forced deal is a troel (at most 0.35 keeps it).
+    std::vector<double> troelDraws{0.1};
 };
 
 class TableFixture {
@@ -129,7 +131,7 @@ public:
             random_.push(options.dealer == 0 ? 0.0 : (options.cut - 0.5) / rules::COMPUTER_CUT_VALUES);
             // A forced troel survives the dry run.
             if (forcedDealIsTroel())
-                random_.push(0.1);
+                random_.push(options.troelDraws);
         }
         random_.push(options.draws);
         TableOptions table;
