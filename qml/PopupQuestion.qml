@@ -17,6 +17,7 @@ PopupLayout {
             objectName: "btnTroel"
             focus: dialog.popup.troelRow
             text: dialog.popup.troelLabel
+            primary: true
             withdrawn: !dialog.popup.troelOffered
             Layout.preferredWidth: dialog.buttonWidth * 1.4
             onActivated: dialog.popup.troel()

@@ -19,8 +19,8 @@ Row {
         font.pixelSize: Theme.fontSize - 1
         leftPadding: 6
         rightPadding: 6
-        fill: open ? Theme.gold : Theme.feltDark
-        ink: open ? Theme.feltDark : Theme.ink
+        fill: open ? Theme.goldDark : Theme.feltDark
+        ink: Theme.ink
         Accessible.role: Accessible.PageTab
     }
 

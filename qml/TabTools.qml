@@ -10,6 +10,7 @@ Item {
     readonly property int rowHeight: 48
     readonly property int buttonWidth: Math.min(190, (tab.width - 20) * 0.36)
     readonly property int labelWidth: Math.min(150, (tab.width - 20) * 0.24)
+    readonly property int toolFontSize: tab.width < 600 ? Theme.fontSize - 4 : Theme.fontSize - 1
 
     Rectangle {
         anchors.fill: parent
@@ -31,6 +32,9 @@ Item {
             text: tabItem.tab.laatsteSlagLabel
             Layout.preferredWidth: tabItem.buttonWidth
             Layout.preferredHeight: tabItem.rowHeight
+            font.pixelSize: tabItem.toolFontSize
+            leftPadding: 6
+            rightPadding: 6
             onActivated: tabItem.tab.laatsteSlagInkijken()
         }
         GameLabel {
@@ -53,6 +57,9 @@ Item {
             withdrawn: !tabItem.tab.herverdeelOffered
             Layout.preferredWidth: tabItem.buttonWidth
             Layout.preferredHeight: tabItem.rowHeight
+            font.pixelSize: tabItem.toolFontSize
+            leftPadding: 6
+            rightPadding: 6
             onActivated: tabItem.tab.herverdeelKaarten()
         }
         GameLabel {
@@ -107,6 +114,9 @@ Item {
             text: tabItem.tab.infoLabel
             Layout.preferredWidth: tabItem.buttonWidth
             Layout.preferredHeight: tabItem.rowHeight
+            font.pixelSize: tabItem.toolFontSize
+            leftPadding: 6
+            rightPadding: 6
             onActivated: tabItem.tab.info()
         }
         GameLabel {
@@ -130,6 +140,9 @@ Item {
             text: tabItem.tab.exitLabel
             Layout.preferredWidth: tabItem.buttonWidth
             Layout.preferredHeight: tabItem.rowHeight
+            font.pixelSize: tabItem.toolFontSize
+            leftPadding: 6
+            rightPadding: 6
             onActivated: tabItem.tab.exit()
         }
     }

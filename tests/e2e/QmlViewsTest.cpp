@@ -76,9 +76,7 @@ protected:
         window->setColor(QColor(0x2e, 0x35, 0x30));
         QVariantMap withStage = properties;
         stageItem = std::make_unique<QQuickItem>();
-        if (view.startsWith(QLatin1String("Popup")) &&
-            (view == QLatin1String("PopupLaatsteSlag") || view == QLatin1String("PopupOpenMiserie") ||
-             view == QLatin1String("PopupQuestion")))
+        if (view.startsWith(QLatin1String("Popup")))
             withStage.insert(QStringLiteral("stage"), QVariant::fromValue(stageItem.get()));
         window->setInitialProperties(withStage);
         window->setSource(QUrl(QStringLiteral("qrc:/Tarvel/%1.qml").arg(view)));

@@ -125,6 +125,8 @@ class Game:
             except subprocess.CalledProcessError:
                 return None
         self.wait_for("the window", find, timeout)
+        # Until the first frame: a screen of one colour is a window not drawn yet.
+        self.wait_for("the first frame", lambda: len(set(self.grab()[::3 * 97])) > 4, timeout)
         self.wait_until_still()
 
     def xenv(self):
@@ -134,7 +136,7 @@ class Game:
 
     def grab(self):
         """The screen as raw RGB bytes."""
-        return subprocess.run(["import", "-window", "root", "rgb:-"], check=True, capture_output=True,
+        return subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"], check=True, capture_output=True,
                               env=self.xenv()).stdout
 
     def wait_until_still(self, timeout=20, settle=0.3):

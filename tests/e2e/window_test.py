@@ -1,0 +1,311 @@
+#!/usr/bin/env python3
+"""The game in a real window, driven by real pointer and key events: two runs on one fresh
+home folder at one screen size. The first run meets the join screen with its defaults, the
+analytics question, the table, the deal, the bidding, a card played in turn and one played out
+of turn, and the tools' switches; the second run goes from "Start" straight to the table with
+what the first run chose. Screenshots of every screen and dialog go to the output folder."""
+
+import argparse
+import math
+import os
+import sys
+
+from xwindow import Failure, Game, Home, Screen
+
+GOLD = (0xE0, 0xB4, 0x4C)
+SUITS = ["Schoppen", "Harten", "Klaveren", "Ruiten"]  # the table's hand order
+TABLE_WIDTH, TABLE_HEIGHT, CARD_WIDTH = 318, 250, 72
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+class Layout:
+    """Where things are on the stage, from the same rules the game lays itself out by."""
+
+    def __init__(self, width, height, zoom):
+        self.zoom = zoom
+        self.w = int(width / zoom)
+        self.h = int(height / zoom)
+        self.factor = min(width / self.w, height / self.h)
+        self.x0 = (width - self.w * self.factor) / 2
+        self.y0 = (height - self.h * self.factor) / 2
+        min_zoom = 0.5 if width <= 550 or height <= 880 else 1
+        largest = max(min_zoom, max(1, math.floor(min(width / 550, height / 880) * 100 + 0.5) / 100))
+        self.zoom_offered = largest != min_zoom
+
+    def screen(self, x, y):
+        return self.x0 + x * self.factor, self.y0 + y * self.factor
+
+    def hand_card(self, index):
+        spacing = self.w // 13
+        start = 0
+        if spacing > 80:
+            spacing = 80
+            start = (self.w - 80 * 13) // 2
+        visible = min(spacing, CARD_WIDTH)
+        return self.screen(start + index * spacing + visible / 2, 360 + 60)
+
+    def table_centre(self):
+        return self.screen(self.w / 2, 100 + TABLE_HEIGHT / 2)
+
+    def tab_button(self, index):
+        bar = min(450, self.w)
+        width = (bar - 10) / 3
+        return self.screen(index * (width + 5) + width / 2, 480 + 28)
+
+    def tools_switch(self, row):
+        button = min(190, (self.w - 20) * 0.36)
+        label = min(150, (self.w - 20) * 0.24)
+        return self.screen(5 + button + 5 + label + 5 + 25, 540 + 5 + row * 53 + 24)
+
+    def tools_button(self, row):
+        button = min(190, (self.w - 20) * 0.36)
+        return self.screen(5 + button / 2, 540 + 5 + row * 53 + 24)
+
+
+def suit_of(card):
+    return card.split(" ")[0]
+
+
+def wait_for_gold(game, what, timeout=30):
+    return game.wait_for(what, lambda: game.find_colour(GOLD), timeout)
+
+
+def click_gold(game, what):
+    x, y, _, _ = wait_for_gold(game, what)
+    print(f"clicking {what} at {x},{y}", file=sys.stderr)
+    game.click(x, y)
+
+
+class Table:
+    """Follows the human's hand and the trick from the transcript."""
+
+    def __init__(self, game):
+        self.game = game
+        start = game.start_line()
+        check(start is not None, "no start line in the transcript")
+        self.self_id = start["clients"][0]
+
+    def hand(self):
+        dealt = [m["var1"] for m in self.game.messages("MSG_DEAL_CARD") if m.get("var2") == self.self_id]
+        played = {m["var1"] for m in self.game.messages("MSG_PLAY_CARD")}
+        hand = [c for c in dealt[-13:] if c not in played]
+        return sorted(hand, key=lambda c: (SUITS.index(suit_of(c)), dealt.index(c)))
+
+    def trick(self):
+        # The cards played since the last turn that went to an empty table.
+        lines = [l for l in self.game.lines() if l.get("type") == "msg"]
+        cards = []
+        for line in lines:
+            if line["name"] == "MSG_NEW_GAME":
+                cards = []
+            elif line["name"] == "MSG_PLAY_CARD":
+                cards.append(line["var1"])
+                if len(cards) == 4:
+                    cards = []
+        return cards
+
+    def turn(self):
+        turns = self.game.messages("MSG_NEXT_PLAYER")
+        return turns[-1]["var1"] if turns else None
+
+    def candidates(self):
+        hand = self.hand()
+        trick = self.trick()
+        if trick:
+            led = suit_of(trick[0])
+            following = [i for i, c in enumerate(hand) if suit_of(c) == led]
+            if following:
+                return following + [i for i in range(len(hand)) if i not in following]
+        return list(range(len(hand) - 1, -1, -1))
+
+
+def first_run(app, size, home, shots):
+    game = Game(app, size, home, shots, "first")
+    try:
+        game.wait_for_window()
+        settings = home.settings()
+        check(settings.get("playerName") == "Speler", f"first start: name {settings}")
+        check(settings.get("difficulty") == "NORMAL", f"first start: difficulty {settings}")
+        layout = Layout(size.width, size.height, float(settings["scale"]))
+        game.screenshot("join")
+
+        # A name and the easy computer players, then "Start" by the pointer.
+        game.key("ctrl+a")
+        game.type("Mieke")
+        game.key("Tab", "Up")
+        game.wait_for("the difficulty stored", lambda: home.settings().get("difficulty") == "EASY", 10)
+        game.wait_until_still()
+        game.screenshot("join-filled")
+        click_gold(game, "the Start button")
+
+        game.wait_until_still()
+        game.screenshot("analytics-question")
+        check(game.start_line() is None, "the table started before the analytics question")
+        ja_x, ja_y, ja_w, _ = wait_for_gold(game, "the Ja button")
+        game.click(ja_x + ja_w + 25 * layout.factor + 4, ja_y)  # "Nee", beside "Ja"
+
+        game.wait_for("the start line", game.start_line)
+        start = game.start_line()
+        check(start["names"][0] == "Mieke", f"the human's name {start['names']}")
+        check(start["difficulty"] == "EASY", f"difficulty {start['difficulty']}")
+        settings = home.settings()
+        check(settings.get("track") == "false", f"track after Nee: {settings}")
+        check(settings.get("googleAnalyticsQuestionAsked") == "true", f"question asked: {settings}")
+        table = Table(game)
+
+        # The deal dialog, then the deal.
+        game.wait_for("the deal request", lambda: any(
+            m.get("var1") == table.self_id for m in game.messages("MSG_SHOW_DEAL_BUTTON")))
+        wait_for_gold(game, "the Deal button")
+        game.wait_until_still()
+        game.screenshot("deal-dialog")
+        click_gold(game, "the Deal button")
+        game.wait_for("the deal", lambda: game.messages("MSG_KAARTEN_VERDEELD"))
+        check(len(game.messages("MSG_DEAL_CARD")) == 52, "52 cards dealt")
+        game.screenshot("dealing")
+
+        # The bidding popup five seconds after the question; its main answer ("Er voor gaan", or
+        # "Doorgaan met troel" when the human holds three aces) answers it.
+        game.wait_for("the question to the human", lambda: any(
+            m.get("var1") == table.self_id for m in game.messages("MSG_VRAAG_GA_JE_ERVOOR")), 30)
+        wait_for_gold(game, "the bidding popup", 30)
+        game.wait_until_still()
+        game.screenshot("bidding-popup")
+        click_gold(game, "the main answer")
+        game.wait_for("the human's answer", lambda: any(
+            m.get("var5") == table.self_id and m.get("var1") in ("true", "MODE_troel")
+            for m in game.messages("MSG_ANTWOORD_GA_JE_ERVOOR")))
+        game.wait_for("the contract", lambda: game.messages("MSG_NEW_GAME") or game.messages(
+            "MSG_KAARTEN_TERUG_BIJEEN"), 30)
+        check(game.messages("MSG_NEW_GAME"), "the bidding ended in a new deal instead of a game")
+        game.wait_until_still()
+        game.screenshot("game-started")
+
+        played_in_turn = tried_out_of_turn = False
+        while not (played_in_turn and tried_out_of_turn):
+            game.wait_for("a turn", table.turn, 60)
+            turn = table.turn()
+            turns_before = len(game.messages("MSG_NEXT_PLAYER"))
+            if turn != table.self_id and not tried_out_of_turn and not table.trick():
+                # A computer leads: the human's card flies back with a remark in the log.
+                game.drag(layout.hand_card(len(table.hand()) - 1), layout.table_centre())
+                game.wait_for("the remark", lambda: "U was niet aan zet!" in game.log_texts(), 10)
+                game.screenshot("out-of-turn")
+                tried_out_of_turn = True
+            elif turn == table.self_id and not played_in_turn:
+                played_in_turn = play_a_card(game, table, layout)
+            game.wait_for("the next turn", lambda: len(game.messages("MSG_NEXT_PLAYER")) > turns_before, 60)
+
+        # The tools: the confirmation switch off, the analytics switch on.
+        game.click(*layout.tab_button(2))
+        game.wait_until_still()
+        game.screenshot("tools")
+        game.click(*layout.tools_switch(0))
+        game.wait_for("bevestiging stored", lambda: home.settings().get("bevestiging") == "false", 10)
+        analytics_row = 3 if layout.zoom_offered else 2
+        game.click(*layout.tools_switch(analytics_row))
+        game.wait_for("track stored", lambda: home.settings().get("track") == "true", 10)
+        game.click(*layout.tab_button(1))
+        game.wait_until_still()
+        game.screenshot("score")
+        game.click(*layout.tab_button(0))
+        game.wait_until_still()
+        game.screenshot("messages")
+
+        # "Exit" asks first; "Ja" ends the game.
+        game.click(*layout.tab_button(2))
+        game.wait_until_still()
+        game.click(*layout.tools_button(analytics_row + 1))
+        wait_for_gold(game, "the exit dialog")
+        game.wait_until_still()
+        game.screenshot("exit-dialog")
+        click_gold(game, "Ja")
+        game.proc.wait(timeout=20)
+        check(game.proc.returncode == 0, f"exit code {game.proc.returncode}")
+        return float(home.settings()["scale"])
+    except Exception:
+        game.screenshot("failure")
+        sys.stderr.write(game.output())
+        raise
+    finally:
+        game.stop()
+
+
+def play_a_card(game, table, layout):
+    """Drags the human's cards onto the table until the referee takes one, and plays it."""
+    for index in table.candidates():
+        card = table.hand()[index]
+        logs_before = len(game.log_texts())
+        game.drag(layout.hand_card(index), layout.table_centre())
+        confirmation = game.wait_for("the confirmation or a refusal", lambda: game.find_colour(GOLD) or (
+            len(game.log_texts()) > logs_before and "refused"), 10)
+        if confirmation == "refused":
+            game.wait_until_still()
+            continue
+        game.wait_until_still()
+        game.screenshot("kaart-leggen")
+        click_gold(game, "Leggen")
+        game.wait_for("the human's card on the table", lambda: any(
+            m["var1"] == card for m in game.messages("MSG_PLAY_CARD")), 10)
+        game.wait_until_still()
+        game.screenshot("card-played")
+        return True
+    raise Failure("the referee refused every card of the hand")
+
+
+def second_run(app, size, home, shots, scale):
+    game = Game(app, size, home, shots, "second")
+    try:
+        game.wait_for_window()
+        game.screenshot("join-again")
+        settings = home.settings()
+        check(settings.get("playerName") == "Mieke", f"name kept: {settings}")
+        check(settings.get("difficulty") == "EASY", f"difficulty kept: {settings}")
+        check(float(settings.get("scale")) == scale, f"zoom kept: {settings}")
+        click_gold(game, "the Start button")
+        game.wait_for("the start line", game.start_line)
+        start = game.start_line()
+        check(start["names"][0] == "Mieke" and start["difficulty"] == "EASY", f"second start: {start}")
+        game.wait_for("the deal request", lambda: game.messages("MSG_SHOW_DEAL_BUTTON"), 20)
+        game.wait_until_still()
+        game.screenshot("table-again")
+    except Exception:
+        game.screenshot("failure")
+        sys.stderr.write(game.output())
+        raise
+    finally:
+        game.stop()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--app", required=True)
+    parser.add_argument("--size", required=True, help="WIDTHxHEIGHT of the screen")
+    parser.add_argument("--shots", required=True, help="folder for the screenshots")
+    args = parser.parse_args()
+    width, height = (int(v) for v in args.size.split("x"))
+    os.makedirs(args.shots, exist_ok=True)
+    screen = Screen(width, height)
+    home = Home()
+    try:
+        scale = first_run(args.app, screen, home, args.shots)
+        second_run(args.app, screen, home, args.shots, scale)
+    except Failure as failure:
+        print(f"FAILED at {args.size}: {failure}", file=sys.stderr)
+        return 1
+    finally:
+        screen.close()
+        if os.environ.get("KEEP_HOME") is None:
+            home.remove()
+        else:
+            print("home kept in", home.path)
+    print(f"passed at {args.size}; screenshots in {args.shots}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
