@@ -6,13 +6,14 @@
 namespace tarvel {
 
 namespace {
+
 constexpr std::uint64_t FNV_PRIME = 0x100000001b3ULL;
 constexpr int SIGNIFICANT_DIGITS = 15;
 constexpr double WHOLE_NUMBER_LIMIT = 1e15;
 // Below this the 'g' format would switch to an exponent.
 constexpr double FIXED_NOTATION_MIN = 1e-4;
 constexpr std::size_t NUMBER_BUFFER = 64;
-constexpr qsizetype LINE_RESERVE = 256;
+constexpr std::size_t LINE_RESERVE = 512;
 
 // Digits from the first one that is not 0, the point not counted.
 int significantDigits(const char* from, const char* to)
@@ -28,173 +29,199 @@ int significantDigits(const char* from, const char* to)
     }
     return digits;
 }
-}  // namespace
 
-void TranscriptWriter::appendJsonString(QByteArray& out, const QString& text)
+void putEscaped(std::string& out, const QString& text)
 {
-    // Nearly every text of the game is plain ASCII: copy it in one go.
-    const QChar* chars = text.constData();
-    const qsizetype length = text.size();
-    bool plain = true;
-    for (qsizetype i = 0; i < length && plain; ++i) {
-        const char16_t u = chars[i].unicode();
-        plain = u >= 0x20 && u < 0x80 && u != u'"' && u != u'\\';
-    }
-    if (plain) {
-        const qsizetype start = out.size();
-        out.resize(start + length + 2);
-        char* to = out.data() + start;
-        *to++ = '"';
-        for (qsizetype i = 0; i < length; ++i)
-            *to++ = static_cast<char>(chars[i].unicode());
-        *to = '"';
-        return;
-    }
-    appendEscaped(out, text);
-}
-
-void TranscriptWriter::appendEscaped(QByteArray& out, const QString& text)
-{
-    out.append('"');
+    static const char hex[] = "0123456789abcdef";
+    out += '"';
     const QByteArray utf8 = text.toUtf8();
     for (const char c : utf8) {
         switch (c) {
-        case '"': out.append("\\\""); break;
-        case '\\': out.append("\\\\"); break;
-        case '\n': out.append("\\n"); break;
-        case '\r': out.append("\\r"); break;
-        case '\t': out.append("\\t"); break;
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
         default:
             if (static_cast<unsigned char>(c) < 0x20) {
-                static const char hex[] = "0123456789abcdef";
-                out.append("\\u00");
-                out.append(hex[(c >> 4) & 0xF]);
-                out.append(hex[c & 0xF]);
+                out += "\\u00";
+                out += hex[(c >> 4) & 0xF];
+                out += hex[c & 0xF];
             } else {
-                out.append(c);
+                out += c;
             }
         }
     }
-    out.append('"');
+    out += '"';
+}
+
+// Nearly every text of the game is plain ASCII: it is copied as it goes and only a text with
+// something to escape starts again on the slow path.
+void putJsonString(std::string& out, const QString& text)
+{
+    const std::size_t start = out.size();
+    out += '"';
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u >= 0x80 || u == u'"' || u == u'\\') {
+            out.resize(start);
+            putEscaped(out, text);
+            return;
+        }
+        out += static_cast<char>(u);
+    }
+    out += '"';
+}
+
+void putChars(std::string& out, const char* from, const char* to)
+{
+    out.append(from, static_cast<std::size_t>(to - from));
 }
 
 // Qt rounds an exact tie at the fifteenth digit away from zero, the standard library to even.
 // A tie can only be a number whose shortest form has sixteen digits ending in 5; those, and
 // numbers that Qt would write with an exponent, are left to Qt.
-void TranscriptWriter::appendNumber(QByteArray& out, double value)
+void putNumber(std::string& out, double value)
 {
     if (!std::isfinite(value)) {
-        out.append("null");
+        out += "null";
         return;
     }
     char buffer[NUMBER_BUFFER];
     char* const end = buffer + sizeof buffer;
     const double magnitude = std::abs(value);
     if (value == std::floor(value) && magnitude < WHOLE_NUMBER_LIMIT) {
-        const auto written = std::to_chars(buffer, end, static_cast<long long>(value));
-        out.append(buffer, written.ptr - buffer);
+        putChars(out, buffer, std::to_chars(buffer, end, static_cast<long long>(value)).ptr);
         return;
     }
     if (magnitude >= FIXED_NOTATION_MIN && magnitude < WHOLE_NUMBER_LIMIT) {
-        const auto shortest = std::to_chars(buffer, end, value, std::chars_format::fixed);
-        const int digits = significantDigits(buffer, shortest.ptr);
+        const char* shortest = std::to_chars(buffer, end, value, std::chars_format::fixed).ptr;
+        const int digits = significantDigits(buffer, shortest);
         if (digits <= SIGNIFICANT_DIGITS) {
-            out.append(buffer, shortest.ptr - buffer);
+            putChars(out, buffer, shortest);
             return;
         }
-        if (digits > SIGNIFICANT_DIGITS + 1 || *(shortest.ptr - 1) != '5') {
-            const auto rounded =
-                std::to_chars(buffer, end, value, std::chars_format::general, SIGNIFICANT_DIGITS);
-            out.append(buffer, rounded.ptr - buffer);
+        if (digits > SIGNIFICANT_DIGITS + 1 || *(shortest - 1) != '5') {
+            putChars(out, buffer,
+                     std::to_chars(buffer, end, value, std::chars_format::general, SIGNIFICANT_DIGITS).ptr);
             return;
         }
     }
-    out.append(QByteArray::number(value, 'g', SIGNIFICANT_DIGITS));
+    const QByteArray qt = QByteArray::number(value, 'g', SIGNIFICANT_DIGITS);
+    out.append(qt.constData(), static_cast<std::size_t>(qt.size()));
+}
+
+void putInteger(std::string& out, long long value)
+{
+    char buffer[NUMBER_BUFFER];
+    putChars(out, buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+
+void putList(std::string& out, const QStringList& texts)
+{
+    out += '[';
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        putJsonString(out, texts[i]);
+    }
+    out += ']';
+}
+
+}  // namespace
+
+void TranscriptWriter::appendJsonString(QByteArray& out, const QString& text)
+{
+    std::string json;
+    putJsonString(json, text);
+    out.append(json.data(), static_cast<qsizetype>(json.size()));
+}
+
+void TranscriptWriter::appendNumber(QByteArray& out, double value)
+{
+    std::string json;
+    putNumber(json, value);
+    out.append(json.data(), static_cast<qsizetype>(json.size()));
 }
 
 void TranscriptWriter::writeStart(std::uint64_t seed, const QString& difficulty, double speed,
                                   const QStringList& names, const QStringList& clientIds)
 {
-    QByteArray line("{\"type\":\"start\",\"seed\":");
-    line.append(QByteArray::number(static_cast<qulonglong>(seed)));
-    line.append(",\"difficulty\":");
-    appendJsonString(line, difficulty);
-    line.append(",\"speed\":");
-    appendNumber(line, speed);
-    line.append(",\"names\":[");
-    for (int i = 0; i < names.size(); ++i) {
-        if (i > 0)
-            line.append(',');
-        appendJsonString(line, names[i]);
-    }
-    line.append("],\"clients\":[");
-    for (int i = 0; i < clientIds.size(); ++i) {
-        if (i > 0)
-            line.append(',');
-        appendJsonString(line, clientIds[i]);
-    }
-    line.append("]}");
-    finish(line);
+    line_.assign("{\"type\":\"start\",\"seed\":");
+    char buffer[NUMBER_BUFFER];
+    putChars(line_, buffer, std::to_chars(buffer, buffer + sizeof buffer, seed).ptr);
+    line_ += ",\"difficulty\":";
+    putJsonString(line_, difficulty);
+    line_ += ",\"speed\":";
+    putNumber(line_, speed);
+    line_ += ",\"names\":";
+    putList(line_, names);
+    line_ += ",\"clients\":";
+    putList(line_, clientIds);
+    line_ += '}';
+    finish();
 }
 
 void TranscriptWriter::writeMessage(double t, const RoomMessage& message)
 {
-    QByteArray line;
-    line.reserve(LINE_RESERVE);
-    line.append("{\"type\":\"msg\",\"t\":");
-    appendNumber(line, t);
-    line.append(",\"name\":");
-    appendJsonString(line, message.type);
+    line_.assign("{\"type\":\"msg\",\"t\":");
+    putNumber(line_, t);
+    line_ += ",\"name\":";
+    putJsonString(line_, message.type);
     for (int n = 1; n <= Payload::FIELD_COUNT; ++n) {
         const PayloadValue& v = message.data.var(n);
         if (v.isAbsent())
             continue;
-        line.append(",\"var");
-        line.append(static_cast<char>('0' + n));
-        line.append("\":");
+        line_ += ",\"var";
+        line_ += static_cast<char>('0' + n);
+        line_ += "\":";
         if (v.isNumber())
-            appendNumber(line, v.number());
+            putNumber(line_, v.number());
         else
-            appendJsonString(line, v.text());
+            putJsonString(line_, v.text());
     }
-    line.append('}');
-    finish(line);
+    line_ += '}';
+    finish();
 }
 
 void TranscriptWriter::writeLog(double t, const QString& text, bool publiek)
 {
-    QByteArray line("{\"type\":\"log\",\"t\":");
-    appendNumber(line, t);
-    line.append(",\"text\":");
-    appendJsonString(line, text);
-    line.append(publiek ? ",\"publiek\":true}" : ",\"publiek\":false}");
-    finish(line);
+    line_.assign("{\"type\":\"log\",\"t\":");
+    putNumber(line_, t);
+    line_ += ",\"text\":";
+    putJsonString(line_, text);
+    line_ += publiek ? ",\"publiek\":true}" : ",\"publiek\":false}";
+    finish();
 }
 
 void TranscriptWriter::writeScore(double t, const std::array<int, 4>& points)
 {
-    QByteArray line("{\"type\":\"score\",\"t\":");
-    appendNumber(line, t);
-    line.append(",\"points\":[");
+    line_.assign("{\"type\":\"score\",\"t\":");
+    putNumber(line_, t);
+    line_ += ",\"points\":[";
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (i > 0)
-            line.append(',');
-        line.append(QByteArray::number(points[i]));
+            line_ += ',';
+        putInteger(line_, points[i]);
     }
-    line.append("]}");
-    finish(line);
+    line_ += "]}";
+    finish();
 }
 
-void TranscriptWriter::finish(QByteArray& line)
+void TranscriptWriter::finish()
 {
-    line.append('\n');
-    for (const char c : line) {
-        hash_ ^= static_cast<unsigned char>(c);
-        hash_ *= FNV_PRIME;
+    line_ += '\n';
+    std::uint64_t hash = hash_;
+    for (const char c : line_) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= FNV_PRIME;
     }
+    hash_ = hash;
     ++lines_;
     if (sink_)
-        sink_(line);
+        sink_(QByteArray(line_.data(), static_cast<qsizetype>(line_.size())));
+    if (line_.capacity() < LINE_RESERVE)
+        line_.reserve(LINE_RESERVE);
 }
 
 QString TranscriptWriter::hashHex() const

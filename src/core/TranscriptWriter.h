@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace tarvel {
 
@@ -37,10 +38,12 @@ public:
     static void appendNumber(QByteArray& out, double value);
 
 private:
-    static void appendEscaped(QByteArray& out, const QString& text);
-    void finish(QByteArray& line);
+    // Hashes the line in line_, counts it and hands it to the sink.
+    void finish();
 
     LineSink sink_;
+    // One line at a time is built here; its memory is kept from line to line.
+    std::string line_;
     std::uint64_t hash_ = 0xcbf29ce484222325ULL;
     std::uint64_t lines_ = 0;
 };
