@@ -12,9 +12,13 @@ namespace tarvel {
 AnalyticsSetup::AnalyticsSetup(Ga4Analytics::Config config, std::function<void()> quitApplication)
     : client_(std::move(config),
               Ga4Analytics::IdStore{
-                  .read = [this] { return table_->settings().analyticsClientId(); },
-                  .write = [this](const QString& id) { table_->settings().setAnalyticsClientId(id); },
-                  .trackingAllowed = [this] { return table_->vc().TRACK; }}),
+                  .read = [this] { return table_ ? table_->settings().analyticsClientId() : QString(); },
+                  .write =
+                      [this](const QString& id) {
+                          if (table_)
+                              table_->settings().setAnalyticsClientId(id);
+                      },
+                  .trackingAllowed = [this] { return table_ && table_->vc().TRACK; }}),
       quitApplication_(std::move(quitApplication))
 {
 }
@@ -41,6 +45,8 @@ void AnalyticsSetup::attach(TableContext& table)
 
 void AnalyticsSetup::trackEvent(const QString& category, const QString& action)
 {
+    if (quitting_)
+        return;
     if (table_ == nullptr) {
         held_.emplace_back(category, action);
         return;
@@ -50,6 +56,7 @@ void AnalyticsSetup::trackEvent(const QString& category, const QString& action)
 
 void AnalyticsSetup::quit()
 {
+    quitting_ = true;
     client_.waitForPending(Ga4Analytics::QUIT_WAIT_MS);
     if (quitApplication_)
         quitApplication_();

@@ -26,9 +26,11 @@ public:
     // Right after: the settings and TRACK exist now, and what the start-up sent goes out.
     void attach(TableContext& table);
 
-    // The game checked TRACK already; a table still being built has its events held.
+    // The game checked TRACK already; a table still being built has its events held, and
+    // once quitting has begun nothing more is sent.
     void trackEvent(const QString& category, const QString& action) override;
-    // Waits for the events in flight, at most Ga4Analytics::QUIT_WAIT_MS, then quits.
+    // Waits for the events in flight, at most Ga4Analytics::QUIT_WAIT_MS, then quits. The table's
+    // clock runs on meanwhile, but "application exit" stays the last event of the run.
     void quit() override;
 
     Ga4Analytics& client() { return client_; }
@@ -39,6 +41,7 @@ private:
     Ga4Analytics client_;
     std::function<void()> quitApplication_;
     TableContext* table_ = nullptr;
+    bool quitting_ = false;
     std::vector<std::pair<QString, QString>> held_;
 };
 

@@ -474,6 +474,8 @@ TEST_F(UsageEventsTest, EveryToolAndDialogSendsItsEventOnceAtItsMoment)
         ja ? exit->ja() : exit->nee();
         settle();
     }
+    // The window is not gone yet, and the table plays on a moment: nothing of it is counted.
+    ASSERT_TRUE(runUntilTrickWon());
 
     const std::vector<std::string> expected{
         DIFFICULTY_NORMAL,
