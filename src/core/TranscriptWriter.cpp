@@ -1,5 +1,6 @@
 #include "TranscriptWriter.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 
@@ -14,21 +15,7 @@ constexpr double WHOLE_NUMBER_LIMIT = 1e15;
 constexpr double FIXED_NOTATION_MIN = 1e-4;
 constexpr std::size_t NUMBER_BUFFER = 64;
 constexpr std::size_t LINE_RESERVE = 512;
-
-// Digits from the first one that is not 0, the point not counted.
-int significantDigits(const char* from, const char* to)
-{
-    int digits = 0;
-    bool started = false;
-    for (const char* c = from; c != to; ++c) {
-        if (*c < '0' || *c > '9')
-            continue;
-        started = started || *c != '0';
-        if (started)
-            ++digits;
-    }
-    return digits;
-}
+constexpr int MANTISSA_BITS = 53;
 
 void putEscaped(std::string& out, const QString& text)
 {
@@ -55,22 +42,27 @@ void putEscaped(std::string& out, const QString& text)
     out += '"';
 }
 
-// Nearly every text of the game is plain ASCII: it is copied as it goes and only a text with
-// something to escape starts again on the slow path.
+// Nearly every text of the game is plain ASCII: looked at and copied in two tight passes.
 void putJsonString(std::string& out, const QString& text)
 {
-    const std::size_t start = out.size();
-    out += '"';
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || u >= 0x80 || u == u'"' || u == u'\\') {
-            out.resize(start);
-            putEscaped(out, text);
-            return;
-        }
-        out += static_cast<char>(u);
+    const char16_t* chars = reinterpret_cast<const char16_t*>(text.constData());
+    const std::size_t length = static_cast<std::size_t>(text.size());
+    bool escape = false;
+    for (std::size_t i = 0; i < length; ++i) {
+        const char16_t u = chars[i];
+        escape |= (u < 0x20) | (u >= 0x80) | (u == u'"') | (u == u'\\');
     }
-    out += '"';
+    if (escape) {
+        putEscaped(out, text);
+        return;
+    }
+    const std::size_t start = out.size();
+    out.resize(start + length + 2);
+    char* to = out.data() + start;
+    to[0] = '"';
+    for (std::size_t i = 0; i < length; ++i)
+        to[i + 1] = static_cast<char>(chars[i]);
+    to[length + 1] = '"';
 }
 
 void putChars(std::string& out, const char* from, const char* to)
@@ -78,9 +70,24 @@ void putChars(std::string& out, const char* from, const char* to)
     out.append(from, static_cast<std::size_t>(to - from));
 }
 
+// How many significant digits the exact decimal expansion of a number that is not whole has:
+// a binary fraction with k bits after the point has k decimals, the last one a 5.
+int exactSignificantDigits(double magnitude)
+{
+    int exponent = 0;
+    const double fraction = std::frexp(magnitude, &exponent);
+    auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, MANTISSA_BITS));
+    exponent -= MANTISSA_BITS;
+    const int zeros = std::countr_zero(mantissa);
+    exponent += zeros;
+    const int integerDigits = static_cast<int>(std::floor(std::log10(magnitude))) + 1;
+    return -exponent + integerDigits;
+}
+
 // Qt rounds an exact tie at the fifteenth digit away from zero, the standard library to even.
-// A tie can only be a number whose shortest form has sixteen digits ending in 5; those, and
-// numbers that Qt would write with an exponent, are left to Qt.
+// A tie is a number whose exact expansion has sixteen digits (the last is then a 5); those
+// (give or take the one digit that log10 may be off) and numbers that Qt would write with an
+// exponent are left to Qt.
 void putNumber(std::string& out, double value)
 {
     if (!std::isfinite(value)) {
@@ -95,13 +102,8 @@ void putNumber(std::string& out, double value)
         return;
     }
     if (magnitude >= FIXED_NOTATION_MIN && magnitude < WHOLE_NUMBER_LIMIT) {
-        const char* shortest = std::to_chars(buffer, end, value, std::chars_format::fixed).ptr;
-        const int digits = significantDigits(buffer, shortest);
-        if (digits <= SIGNIFICANT_DIGITS) {
-            putChars(out, buffer, shortest);
-            return;
-        }
-        if (digits > SIGNIFICANT_DIGITS + 1 || *(shortest - 1) != '5') {
+        const int digits = exactSignificantDigits(magnitude);
+        if (digits < SIGNIFICANT_DIGITS || digits > SIGNIFICANT_DIGITS + 2) {
             putChars(out, buffer,
                      std::to_chars(buffer, end, value, std::chars_format::general, SIGNIFICANT_DIGITS).ptr);
             return;
