@@ -44,12 +44,21 @@ bool refereeAccepts(const Party& party, const Player* self, const C_card& card)
     return rules::checkKaart(refereeInput(party, self, card)).accepted;
 }
 
+// The table, the trick and the hand are the same for every card asked about: only the card
+// changes.
 std::vector<C_card*> acceptedCards(const Party& party, const Player& self)
 {
     std::vector<C_card*> accepted;
-    for (C_card* card : self.cards)
-        if (card != nullptr && refereeAccepts(party, &self, *card))
+    if (self.cards.empty())
+        return accepted;
+    rules::RefereeInput in = refereeInput(party, &self, *self.cards.front());
+    for (C_card* card : self.cards) {
+        if (card == nullptr)
+            continue;
+        in.card = {card->soort, card->value};
+        if (rules::checkKaart(in).accepted)
             accepted.push_back(card);
+    }
     return accepted;
 }
 
