@@ -78,6 +78,11 @@ platform::Scheduler& PartyDriver::scheduler()
     return context_->scheduler();
 }
 
+double PartyDriver::now() const
+{
+    return context_->scheduler().now();
+}
+
 void PartyDriver::fail(const QString& reason)
 {
     if (failure_.isEmpty())

@@ -28,9 +28,11 @@ class TableContext;
 namespace tarvel::sim {
 
 struct PartyHooks {
-    // Every room message as it is dispatched, before its listeners run.
+    // Every room message as it is dispatched, before its listeners run; the room may be in the
+    // middle of a nested delivery, so checks that need a settled table belong in afterStep.
     std::function<void(PartyDriver&, const RoomMessage&)> onMessage;
-    // After every step of the clock: one timer fired (the bot's actions are timers too).
+    // After every step of the clock: one timer fired (the bot's actions are timers too) and
+    // everything it set off has been delivered. Chaos actions may be taken here.
     std::function<void(PartyDriver&)> afterStep;
     // After every score row.
     std::function<void(PartyDriver&, const ScoreRow&)> onScore;
@@ -65,6 +67,8 @@ public:
     HumanBot& bot() { return *bot_; }
     PartyRecorder& recorder() { return *recorder_; }
     std::uint64_t steps() const { return steps_; }
+    // The party's virtual time in milliseconds.
+    double now() const;
 
 private:
     void start();
