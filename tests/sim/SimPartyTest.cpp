@@ -32,7 +32,7 @@ SimOptions fixedRun()
 // whenever the game behaves differently in any way: a message, a log line, a time, a score.
 // When that change is meant, put the new value here and say in the commit message why the
 // game now plays differently.
-constexpr std::uint64_t PINNED_HASH = 0xd0793a29e9c95a5dULL;
+constexpr std::uint64_t PINNED_HASH = 0x7a7e351ff40fec3fULL;
 
 TEST(SimParty, FixedRunKeepsItsSignature)
 {

@@ -24,7 +24,7 @@ constexpr double GLOW_STRENGTH = 1.6;
 
 QImage paintCardShadow(double pixelRatio)
 {
-    const QRectF card = CARD_RECT.translated(EFFECT_MARGIN, EFFECT_MARGIN);
+    const QRectF card = QRectF(QPointF(0, 0), CARD_PICTURE_SIZE).translated(EFFECT_MARGIN, EFFECT_MARGIN);
     PictureCanvas canvas(card.adjusted(-EFFECT_MARGIN, -EFFECT_MARGIN, EFFECT_MARGIN, EFFECT_MARGIN).size(),
                          pixelRatio);
     canvas.painter().fillPath(cardOutline(card), QColor(0, 0, 0, SHADOW_ALPHA));

@@ -77,8 +77,9 @@ void paintRosette(QPainter& painter, QPointF centre)
 
 QImage paintCardBack(double pixelRatio)
 {
-    PictureCanvas canvas(CARD_RECT.size(), pixelRatio);
+    PictureCanvas canvas(CARD_PICTURE_SIZE, pixelRatio);
     QPainter& painter = canvas.painter();
+    scaleToCardPicture(painter);
     paintCardBlank(painter);
     const QRectF field = CARD_RECT.adjusted(FIELD_INSET, FIELD_INSET, -FIELD_INSET, -FIELD_INSET);
     QPainterPath fieldPath;

@@ -105,8 +105,9 @@ void paintCardBlank(QPainter& painter)
 
 QImage paintCardFace(Suit suit, int value, double pixelRatio)
 {
-    PictureCanvas canvas(CARD_RECT.size(), pixelRatio);
+    PictureCanvas canvas(CARD_PICTURE_SIZE, pixelRatio);
     QPainter& painter = canvas.painter();
+    scaleToCardPicture(painter);
     paintCardBlank(painter);
     if (value >= BOER && value <= KONING)
         paintCourtPanel(painter, COURT_PANEL_RECT, suit, value);

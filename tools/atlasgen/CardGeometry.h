@@ -1,14 +1,24 @@
-// Where things sit on a card, in logical units of the 72 x 105 card; shared by faces and back.
+// Where things sit on a card, in design units of a 72 x 105 card; shared by faces and back.
+// A card picture is drawn in these units and scaled to the card's logical size.
 #pragma once
 
 #include "scene/AtlasSizes.h"
 
+#include <QPainter>
 #include <QPainterPath>
 #include <QRectF>
 
 namespace atlasgen {
 
-inline const QRectF CARD_RECT(0, 0, scene::CARD_SIZE.width, scene::CARD_SIZE.height);
+inline const QRectF CARD_RECT(0, 0, 72, 105);
+// The card as the game lays it out; pictures of cards are made at this size.
+inline const QSizeF CARD_PICTURE_SIZE(scene::CARD_SIZE.width, scene::CARD_SIZE.height);
+
+// Lets a painter on a card picture draw in design units.
+inline void scaleToCardPicture(QPainter& painter)
+{
+    painter.scale(CARD_PICTURE_SIZE.width() / CARD_RECT.width(), CARD_PICTURE_SIZE.height() / CARD_RECT.height());
+}
 inline constexpr double CARD_CORNER_RADIUS = 4.5;
 inline constexpr double CARD_BORDER_WIDTH = 0.6;
 

@@ -17,10 +17,12 @@ struct PictureSize {
 // The atlas is drawn at twice the logical size so cards stay sharp when zoomed or magnified.
 inline constexpr double ATLAS_PIXEL_RATIO = 2.0;
 
-inline constexpr PictureSize CARD_SIZE{72, 105};
+// Thirteen cards at the narrowest hand spacing (W / 13 on a 720-wide stage) must fit the stage.
+inline constexpr PictureSize CARD_SIZE{60, 87};
 inline constexpr PictureSize TABLE_SIZE{318, 250};
 inline constexpr PictureSize CARPET_SIZE{500, 500};
-inline constexpr PictureSize SELECTIEVIERKANT_SIZE{172, 200};
+// Centred on a computer seat's card stack, which lies 50 right of and 49 below the square's corner.
+inline constexpr PictureSize SELECTIEVIERKANT_SIZE{160, 186};
 inline constexpr PictureSize BIG_SUIT_SIZE{80, 80};
 inline constexpr PictureSize SMALL_SUIT_SIZE{24, 24};
 // Baked effects extend past the picture they belong to by this margin on every side.
