@@ -23,8 +23,7 @@ bool Atlas::load(const QString& imagePath, const QString& descriptionPath)
     if (!description.open(QIODevice::ReadOnly))
         return false;
     const QJsonObject root = QJsonDocument::fromJson(description.readAll()).object();
-    const QImage image(imagePath);
-    if (image.isNull() || root.isEmpty())
+    if (root.isEmpty() || !QFile::exists(imagePath))
         return false;
     QHash<QString, QRectF> frames;
     const QJsonObject list = root.value(QStringLiteral("frames")).toObject();
@@ -33,19 +32,30 @@ bool Atlas::load(const QString& imagePath, const QString& descriptionPath)
         frames.insert(it.key(), QRectF(r.value(QStringLiteral("x")).toDouble(), r.value(QStringLiteral("y")).toDouble(),
                                        r.value(QStringLiteral("w")).toDouble(), r.value(QStringLiteral("h")).toDouble()));
     }
-    image_ = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    decoding_ = std::async(std::launch::async, [imagePath] {
+        return QImage(imagePath).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    });
     frames_ = std::move(frames);
     pixelRatio_ = root.value(QStringLiteral("pixelRatio")).toDouble(1);
     return true;
 }
 
+const QImage& Atlas::image() const
+{
+    // The GUI thread (pictures in the controls) and the render thread may both ask first.
+    const std::lock_guard<std::mutex> lock(imageMutex_);
+    if (decoding_.valid())
+        image_ = decoding_.get();
+    return image_;
+}
+
 QSGTexture* Atlas::texture(QQuickWindow* window)
 {
-    if (window == nullptr || image_.isNull())
+    if (window == nullptr || image().isNull())
         return nullptr;
     if (QSGTexture* existing = textures_.value(window))
         return existing;
-    QSGTexture* texture = window->createTextureFromImage(image_, QQuickWindow::TextureHasAlphaChannel);
+    QSGTexture* texture = window->createTextureFromImage(image(), QQuickWindow::TextureHasAlphaChannel);
     texture->setFiltering(QSGTexture::Linear);
     texture->setMipmapFiltering(QSGTexture::Linear);
     textures_.insert(window, texture);

@@ -9,6 +9,9 @@
 #include <QSet>
 #include <QString>
 
+#include <future>
+#include <mutex>
+
 class QQuickWindow;
 class QSGTexture;
 
@@ -20,22 +23,26 @@ public:
     explicit Atlas(QObject* parent = nullptr);
     ~Atlas() override;
 
-    // Reads the picture and its JSON description; false when either is missing or unreadable.
+    // Reads the description and starts decoding the picture on a worker thread, so the window
+    // and the table are made meanwhile; false when the description is missing or unreadable.
     bool load(const QString& imagePath, const QString& descriptionPath);
-    bool isLoaded() const { return !image_.isNull(); }
+    // Waits for the picture if it is still being decoded.
+    bool isLoaded() const { return !image().isNull(); }
 
     // The named picture's rectangle in atlas pixels; empty for an unknown name.
     QRectF frame(const QString& name) const { return frames_.value(name); }
     bool contains(const QString& name) const { return frames_.contains(name); }
     double pixelRatio() const { return pixelRatio_; }
-    const QImage& image() const { return image_; }
+    const QImage& image() const;
 
     // The texture for this window, made on first use. Call only where the scene graph may make
     // textures (updatePaintNode); it is dropped when that window's scene graph goes away.
     QSGTexture* texture(QQuickWindow* window);
 
 private:
-    QImage image_;
+    mutable std::mutex imageMutex_;
+    mutable std::future<QImage> decoding_;
+    mutable QImage image_;
     QHash<QString, QRectF> frames_;
     double pixelRatio_ = 1;
     QHash<QQuickWindow*, QSGTexture*> textures_;

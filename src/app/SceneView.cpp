@@ -60,6 +60,35 @@ private:
     SceneTextures* textures_;
 };
 
+void mix(std::size_t& seed, std::size_t value)
+{
+    seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+}
+
+// Everything a frame of the view depends on, folded into one number.
+std::size_t signatureOf(const std::vector<DrawItem>& items)
+{
+    std::size_t seed = items.size();
+    const std::hash<double> real;
+    for (const DrawItem& item : items) {
+        mix(seed, static_cast<std::size_t>(item.type));
+        mix(seed, qHash(item.texture));
+        mix(seed, real(item.rect.x()));
+        mix(seed, real(item.rect.y()));
+        mix(seed, real(item.rect.width()));
+        mix(seed, real(item.rect.height()));
+        mix(seed, real(item.opacity));
+        mix(seed, real(item.scale));
+        if (item.type != DrawItem::Type::Picture) {
+            mix(seed, qHash(item.node->text));
+            mix(seed, item.node->color);
+            mix(seed, real(item.node->fontSize));
+            mix(seed, item.node->bold ? 1 : 0);
+        }
+    }
+    return seed;
+}
+
 QSGNode* makeLeaf(QQuickWindow* window, DrawItem::Type type)
 {
     if (type == DrawItem::Type::Rectangle)
@@ -101,7 +130,7 @@ void SceneView::setRoot(scene::Node* root)
     dispatcher_ = root != nullptr ? std::make_unique<scene::TouchDispatcher>(root) : nullptr;
     pressed_ = false;
     emit nodeChanged();
-    update();
+    redraw();
 }
 
 void SceneView::setAtlas(Atlas* atlas)
@@ -110,7 +139,7 @@ void SceneView::setAtlas(Atlas* atlas)
         return;
     atlas_ = atlas;
     emit atlasChanged();
-    update();
+    redraw();
 }
 
 void SceneView::refreshAll()
@@ -126,10 +155,24 @@ void SceneView::setAllFrozen(bool frozen)
         refreshAll();
 }
 
+void SceneView::redraw()
+{
+    signatureValid_ = false;
+    update();
+}
+
 void SceneView::refresh()
 {
-    if (!viewsFrozen())
-        update();
+    if (viewsFrozen())
+        return;
+    // A timer that changed nothing on this view costs no frame.
+    const std::size_t signature = root_ != nullptr ? signatureOf(flattenScene(*root_, QRectF(0, 0, width(), height()))) : 0;
+    if (signatureValid_ && signature == drawnSignature_ && sizeDrawn_ == size())
+        return;
+    signatureValid_ = true;
+    drawnSignature_ = signature;
+    sizeDrawn_ = size();
+    update();
 }
 
 QSGNode* SceneView::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
@@ -146,8 +189,11 @@ QSGNode* SceneView::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
             }, Qt::DirectConnection);
         }
     }
-    QSGTexture* atlasTexture = atlas_ != nullptr ? atlas_->texture(window()) : nullptr;
-    if (root_ == nullptr || atlasTexture == nullptr || textures_ == nullptr) {
+    const std::vector<DrawItem> items =
+        root_ != nullptr ? flattenScene(*root_, QRectF(0, 0, width(), height())) : std::vector<DrawItem>{};
+    // The atlas goes to the graphics card only once something is drawn from it.
+    QSGTexture* atlasTexture = atlas_ != nullptr && !items.empty() ? atlas_->texture(window()) : nullptr;
+    if (atlasTexture == nullptr || textures_ == nullptr) {
         rootNode->trim(0);
         return rootNode;
     }
@@ -155,7 +201,6 @@ QSGNode* SceneView::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     const QPointF origin = mapToScene(QPointF(0, 0));
     const double itemScale = mapToScene(QPointF(1, 0)).x() - origin.x();
     const double pixelScale = std::max(0.25, itemScale * window()->effectiveDevicePixelRatio());
-    const std::vector<DrawItem> items = flattenScene(*root_, QRectF(0, 0, width(), height()));
 
     std::size_t used = 0;
     for (const DrawItem& item : items) {
@@ -233,7 +278,7 @@ bool SceneView::begin(QPointF position)
     pressed_ = true;
     lastPosition_ = position;
     // The touched card may move at once; show it in this very frame.
-    update();
+    redraw();
     emit touchDispatched();
     return true;
 }
@@ -244,7 +289,7 @@ void SceneView::move(QPointF position)
         return;
     lastPosition_ = position;
     dispatcher_->dispatch(scene::TouchPhase::Moved, {position.x(), position.y()});
-    update();
+    redraw();
     emit touchDispatched();
 }
 
@@ -254,7 +299,7 @@ void SceneView::end(QPointF position)
         return;
     pressed_ = false;
     dispatcher_->dispatch(scene::TouchPhase::Ended, {position.x(), position.y()});
-    update();
+    redraw();
     emit touchDispatched();
 }
 

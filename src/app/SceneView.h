@@ -61,6 +61,8 @@ private:
     void move(QPointF position);
     void end(QPointF position);
     void refresh();
+    // Draws the next frame whatever the last one showed.
+    void redraw();
 
     scene::Node* root_ = nullptr;
     QPointer<Atlas> atlas_;
@@ -68,6 +70,10 @@ private:
     bool pressed_ = false;
     QPointF lastPosition_;
     int touchId_ = -1;
+    // What the last frame asked for showed; an unchanged scene asks for no new frame.
+    std::size_t drawnSignature_ = 0;
+    bool signatureValid_ = false;
+    QSizeF sizeDrawn_;
     SceneTextures* textures_ = nullptr;  // lives on the render thread
 };
 

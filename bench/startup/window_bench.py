@@ -1,0 +1,188 @@
+#!/usr/bin/env python3
+"""Window benchmarks under Xvfb, each against the same machine at the same moment:
+
+  first frame  the game's join screen against a bare Qt Quick window with one button, from
+               starting the process to the first frame swapped; runs alternate; medians.
+  idle CPU     the game waiting at the table (the deal dialog up) against the bare window.
+  deal frames  the 52-card deal animation at 720 x 900: the time between frames and the time
+               each frame took, median, 95th percentile and worst.
+
+The frames are those Qt's scene graph reports (its own qt.scenegraph.time.renderloop log);
+nothing in the game is there for the benchmark."""
+
+import argparse
+import os
+import re
+import statistics
+import subprocess
+import sys
+import threading
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tests", "e2e"))
+from xwindow import Game, Home, Screen  # noqa: E402
+
+FRAME = re.compile(r"frame rendered in (\d+)ms, sync=(\d+), render=(\d+), swap=(\d+)")
+TICKS = os.sysconf("SC_CLK_TCK")
+
+
+class Watched:
+    """A process whose scene graph reports every frame; frame times are kept as they arrive."""
+
+    def __init__(self, args, env):
+        env = dict(env)
+        env["QT_LOGGING_RULES"] = "qt.scenegraph.time.renderloop=true"
+        self.started = time.monotonic()
+        self.proc = subprocess.Popen(args, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        self.frames = []  # (arrival, total ms)
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+
+    def _read(self):
+        for line in self.proc.stderr:
+            m = FRAME.search(line)
+            if m and sum(int(v) for v in m.groups()[1:]) > 0:
+                self.frames.append((time.monotonic(), int(m.group(1))))
+
+    def first_frame_ms(self, timeout=30):
+        deadline = time.monotonic() + timeout
+        while not self.frames and time.monotonic() < deadline:
+            time.sleep(0.005)
+        if not self.frames:
+            raise RuntimeError("no frame")
+        return (self.frames[0][0] - self.started) * 1000
+
+    def cpu_seconds(self):
+        with open(f"/proc/{self.proc.pid}/stat") as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / TICKS
+
+    def stop(self):
+        self.proc.terminate()
+        try:
+            self.proc.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+
+
+def environment(screen, home):
+    env = dict(os.environ)
+    env.pop("QT_QPA_PLATFORM", None)
+    env.update(screen.env())
+    env.update(home.env())
+    return env
+
+
+def first_frames(app, bare, runs):
+    screen = Screen(720, 900)
+    game, floor = [], []
+    try:
+        for _ in range(runs):
+            for target, results in ((app, game), (bare, floor)):
+                home = Home()
+                watched = Watched([target], environment(screen, home))
+                results.append(watched.first_frame_ms())
+                time.sleep(0.3)
+                watched.stop()
+                home.remove()
+    finally:
+        screen.close()
+    return game, floor
+
+
+def idle_cpu(app, bare, seconds):
+    screen = Screen(720, 900)
+    home = Home()
+    results = {}
+    try:
+        # The game: through the join screen and the analytics question to the deal dialog.
+        game = Game(app, screen, home, home.path, "idle")
+        game.wait_for_window()
+        game.key("Return")
+        game.wait_until_still()
+        game.key("Tab", "Return")
+        game.wait_for("the deal request", lambda: game.messages("MSG_SHOW_DEAL_BUTTON"), 20)
+        game.wait_until_still()
+        results["game"] = cpu_over(game.proc.pid, seconds)
+        game.stop()
+        bare_proc = Watched([bare], environment(screen, home))
+        bare_proc.first_frame_ms()
+        time.sleep(1)
+        results["bare"] = cpu_over(bare_proc.proc.pid, seconds)
+        bare_proc.stop()
+    finally:
+        screen.close()
+        home.remove()
+    return results
+
+
+def cpu_over(pid, seconds):
+    def cpu():
+        with open(f"/proc/{pid}/stat") as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / TICKS
+    before = cpu()
+    time.sleep(seconds)
+    return (cpu() - before) / seconds * 100
+
+
+def deal_frames(app, seconds):
+    screen = Screen(720, 900)
+    home = Home()
+    try:
+        env = environment(screen, home)
+        transcript = os.path.join(home.path, "deal.jsonl")
+        env["TARVEL_TRANSCRIPT"] = transcript
+        watched = Watched([app], env)
+        driver = Game.__new__(Game)  # the helpers of a game, on a process started here
+        driver.screen, driver.home, driver.shots, driver.label = screen, home, home.path, "deal"
+        driver.transcript, driver.proc = transcript, watched.proc
+        driver.wait_for_window()
+        driver.key("Return")
+        driver.wait_until_still()
+        driver.key("Tab", "Return")
+        driver.wait_for("the deal request", lambda: driver.messages("MSG_SHOW_DEAL_BUTTON"), 20)
+        driver.wait_until_still()
+        driver.key("Return")  # "Deal" has the focus
+        began = time.monotonic()
+        driver.wait_for("the deal", lambda: driver.messages("MSG_KAARTEN_VERDEELD"), 20)
+        time.sleep(seconds)
+        frames = [f for f in watched.frames if f[0] >= began]
+        watched.stop()
+    finally:
+        screen.close()
+        home.remove()
+    gaps = [(b[0] - a[0]) * 1000 for a, b in zip(frames, frames[1:])]
+    return gaps, [f[1] for f in frames]
+
+
+def summary(values):
+    ordered = sorted(values)
+    p95 = ordered[min(len(ordered) - 1, int(round(0.95 * (len(ordered) - 1))))]
+    return f"median {statistics.median(ordered):.1f}, p95 {p95:.1f}, worst {ordered[-1]:.1f} (n={len(ordered)})"
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--app", required=True)
+    parser.add_argument("--bare", required=True)
+    parser.add_argument("--runs", type=int, default=9)
+    parser.add_argument("--idle-seconds", type=float, default=10)
+    args = parser.parse_args()
+
+    game, floor = first_frames(args.app, args.bare, args.runs)
+    print(f"first frame, game join screen: median {statistics.median(game):.0f} ms  {sorted(round(v) for v in game)}")
+    print(f"first frame, bare window:      median {statistics.median(floor):.0f} ms  {sorted(round(v) for v in floor)}")
+    print(f"ratio game / bare: {statistics.median(game) / statistics.median(floor):.2f}")
+
+    idle = idle_cpu(args.app, args.bare, args.idle_seconds)
+    print(f"idle CPU over {args.idle_seconds:.0f} s: game at the table {idle['game']:.2f} %, bare window {idle['bare']:.2f} %")
+
+    gaps, totals = deal_frames(args.app, 4)
+    print(f"deal at 720x900, ms between frames: {summary(gaps)}")
+    print(f"deal at 720x900, ms per frame:      {summary(totals)}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
