@@ -143,9 +143,15 @@ void HumanBot::playCard()
         return;
     }
     C_card* card = allowed[static_cast<std::size_t>(draw(random_, static_cast<int>(allowed.size())))];
-    ++counts_.cardsDragged;
     // Where the cards are on screen now, as the next frame would show them.
     context_.tweener().update();
+    if (!hands_.touchPoint(card) && coveredLooks_ < MAX_COVERED_LOOKS) {
+        ++coveredLooks_;
+        look();
+        return;
+    }
+    coveredLooks_ = 0;
+    ++counts_.cardsDragged;
     if (!hands_.dragCardToTable(card))
         ++counts_.missedTouches;
 }

@@ -35,6 +35,9 @@ public:
     // A human needs a moment before each action; not divided by the speed setting.
     static constexpr double THINK_MIN_MS = 200;
     static constexpr double THINK_RANDOM_MS = 800;
+    // Cards flying back from the last-trick view may lie over the hand for a moment; the bot
+    // looks again this many times before it counts the card as out of reach.
+    static constexpr int MAX_COVERED_LOOKS = 10;
     static constexpr int CUT_VALUES = 11;
 
     enum class Task { None, Deal, Bid, Confirm, PlayCard };
@@ -70,6 +73,7 @@ private:
     platform::SeededRandom random_;
     platform::Scheduler::TimerId pending_ = 0;
     BotCounts counts_;
+    int coveredLooks_ = 0;
 };
 
 }  // namespace tarvel::sim
