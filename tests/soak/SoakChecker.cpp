@@ -1,0 +1,272 @@
+#include "SoakChecker.h"
+
+#include "PartyDriver.h"
+#include "ViewConstants.h"
+#include "cards/C_card.h"
+#include "cards/Deck.h"
+#include "records/Game.h"
+#include "records/Party.h"
+#include "records/Player.h"
+#include "records/PointsObject.h"
+#include "table/TableMain.h"
+#include "union/Payload.h"
+
+#include <QStringList>
+
+#include <map>
+#include <vector>
+
+namespace tarvel::sim {
+
+namespace {
+
+using V = ViewConstants;
+
+constexpr int CARDS_PER_HAND = 13;
+constexpr std::size_t CARDS_PER_TRICK = 4;
+
+int seatOf(const Party& party, const QString& clientID)
+{
+    for (const Player* player : party.players)
+        if (player != nullptr && player->clientID() == clientID)
+            return player->i;
+    return -1;
+}
+
+QString names(const std::vector<const C_card*>& cards)
+{
+    QStringList list;
+    for (const C_card* card : cards)
+        list << card->naam;
+    return list.join(QStringLiteral(", "));
+}
+
+// Where each of the 52 cards is now: how often in the working pile, in a hand, in a trick.
+struct CardPlaces {
+    int pile = 0;
+    int hand = 0;
+    int trick = 0;
+};
+
+} // namespace
+
+SoakCounts& SoakCounts::operator+=(const SoakCounts& other)
+{
+    deals += other.deals;
+    games += other.games;
+    allPasses += other.allPasses;
+    redeals += other.redeals;
+    dealerChecks += other.dealerChecks;
+    cardChecks += other.cardChecks;
+    requestsDuringDeal += other.requestsDuringDeal;
+    return *this;
+}
+
+void SoakChecker::onMessage(PartyDriver& party, const RoomMessage& message)
+{
+    if (message.type == V::MSG_SHOW_DEAL_BUTTON)
+        dealRequested(party, message);
+    else if (message.type == V::MSG_KAARTEN_VERDEELD)
+        dealt(party);
+    else if (message.type == V::MSG_NEW_GAME) {
+        if (!dealOpenSince_)
+            party.fail(QStringLiteral("a contract was set without a deal"));
+        gameBegun_ = true;
+        leaderSeen_ = false;
+    } else if (message.type == V::MSG_PLAY_CARD)
+        cardPlayed(party, message);
+    else if (message.type == V::MSG_FOUT_OPNIEUW_HERVERDELEN) {
+        ++counts_.redeals;
+        if (gameBegun_ && !leaderSeen_)
+            expectedDealer_.reset();
+        dealEnded();
+    } else if (message.type == V::MSG_KAARTEN_TERUG_BIJEEN) {
+        // Sent by the bidding round when all four passed, and by a redeal right after the
+        // redeal's own message, which already ended the deal.
+        if (dealOpenSince_ && !gameBegun_) {
+            ++counts_.allPasses;
+            dealEnded();
+        }
+    }
+}
+
+void SoakChecker::dealRequested(PartyDriver& party, const RoomMessage& message)
+{
+    const Party* p = party.table().party();
+    if (p == nullptr) {
+        party.fail(QStringLiteral("a deal was asked for before the party began"));
+        return;
+    }
+    // A redeal ordered while a computer dealer waits to deal asks again a second later, when
+    // that computer may have dealt already: the request itself is harmless, dealing on it is not.
+    if (dealOpenSince_)
+        ++counts_.requestsDuringDeal;
+    else if (!requestOpenSince_)
+        requestOpenSince_ = party.scheduler().now();
+    const int dealer = seatOf(*p, message.data.var(1).text());
+    if (dealer < 0)
+        party.fail(
+            QStringLiteral("the deal was asked of an unknown seat '%1'").arg(message.data.var(1).text()));
+    else if (expectedDealer_ && *expectedDealer_ != dealer)
+        party.fail(QStringLiteral("seat %1 was asked to deal, but seat %2 should have been")
+                       .arg(dealer)
+                       .arg(*expectedDealer_));
+    else if (expectedDealer_)
+        ++counts_.dealerChecks;
+    if (dealer >= 0)
+        expectedDealer_ = dealer;
+}
+
+void SoakChecker::dealt(PartyDriver& party)
+{
+    if (dealOpenSince_)
+        party.fail(QStringLiteral("the cards were dealt again while the last deal was still open"));
+    ++counts_.deals;
+    dealOpenSince_ = party.scheduler().now();
+    requestOpenSince_.reset();
+    gameBegun_ = false;
+    leaderSeen_ = false;
+    // Every MSG_DEAL_CARD has reached the table by now.
+    checkFullHands(party);
+}
+
+void SoakChecker::checkFullHands(PartyDriver& party)
+{
+    const Party* p = party.table().party();
+    if (p == nullptr)
+        return;
+    for (const Player* player : p->players)
+        if (static_cast<int>(player->cards.size()) != CARDS_PER_HAND)
+            party.fail(QStringLiteral("seat %1 holds %2 cards after the deal")
+                           .arg(player->i)
+                           .arg(player->cards.size()));
+}
+
+void SoakChecker::cardPlayed(PartyDriver& party, const RoomMessage& message)
+{
+    if (!gameBegun_ || leaderSeen_)
+        return;
+    leaderSeen_ = true;
+    // The seat that leads the first trick deals the next game.
+    if (const Party* p = party.table().party())
+        expectedDealer_ = seatOf(*p, message.data.var(4).text());
+}
+
+void SoakChecker::dealEnded()
+{
+    dealOpenSince_.reset();
+    gameBegun_ = false;
+}
+
+void SoakChecker::afterStep(PartyDriver& party)
+{
+    checkScoreRows(party);
+    checkCards(party);
+    checkTimes(party);
+}
+
+void SoakChecker::checkScoreRows(PartyDriver& party)
+{
+    TableMain& table = party.table();
+    const std::vector<PointsObject>& rows = table.score();
+    for (; rowsChecked_ < rows.size(); ++rowsChecked_) {
+        const PointsObject& row = rows[rowsChecked_];
+        const std::array<int, 4> totals{row.speler1, row.speler2, row.speler3, row.speler4};
+        int sum = 0;
+        for (std::size_t seat = 0; seat < totals.size(); ++seat)
+            sum += totals[seat] - totals_[seat];
+        if (sum != 0)
+            party.fail(QStringLiteral("score row %1 changes the totals by %2 in all")
+                           .arg(rowsChecked_ + 1)
+                           .arg(sum));
+        totals_ = totals;
+        ++counts_.games;
+        if (!dealOpenSince_ || !gameBegun_)
+            party.fail(QStringLiteral("score row %1 was booked without a game").arg(rowsChecked_ + 1));
+        dealEnded();
+    }
+    if (const Party* p = table.party())
+        for (const Player* player : p->players)
+            if (player->points != totals_[static_cast<std::size_t>(player->i)])
+                party.fail(QStringLiteral("seat %1 has %2 points, but the score sheet says %3")
+                               .arg(player->i)
+                               .arg(player->points)
+                               .arg(totals_[static_cast<std::size_t>(player->i)]));
+}
+
+void SoakChecker::checkCards(PartyDriver& party)
+{
+    TableMain& table = party.table();
+    const Deck* deck = table.deck();
+    const Party* p = table.party();
+    if (deck == nullptr || p == nullptr)
+        return;
+    ++counts_.cardChecks;
+    std::map<const C_card*, CardPlaces> places;
+    for (const C_card* card : deck->cardsOrig)
+        places[card];
+    std::vector<const C_card*> strangers;
+    const auto count = [&](const C_card* card, int CardPlaces::*where) {
+        const auto it = places.find(card);
+        if (it == places.end())
+            strangers.push_back(card);
+        else
+            ++(it->second.*where);
+    };
+    for (const C_card* card : deck->cards)
+        count(card, &CardPlaces::pile);
+    for (const Player* player : p->players)
+        for (const C_card* card : player->cards)
+            count(card, &CardPlaces::hand);
+    const Game* game = p->currentGame();
+    const bool open = game != nullptr && !game->gameAfgesloten;
+    if (game != nullptr)
+        for (std::size_t r = 0; r < game->rounds.size(); ++r) {
+            const auto& trick = game->rounds[r]->cards;
+            if (trick.size() > CARDS_PER_TRICK ||
+                (r + 1 < game->rounds.size() && trick.size() != CARDS_PER_TRICK))
+                party.fail(QStringLiteral("trick %1 of %2 holds %3 cards")
+                               .arg(r + 1)
+                               .arg(game->rounds.size())
+                               .arg(trick.size()));
+            for (const C_card* card : trick)
+                count(card, &CardPlaces::trick);
+        }
+    if (!strangers.empty())
+        party.fail(QStringLiteral("cards that are not of the deck are on the table: ") + names(strangers));
+
+    std::vector<const C_card*> lost, twice, playedAndHeld;
+    for (const auto& [card, at] : places) {
+        if (at.pile + at.hand + at.trick == 0)
+            lost.push_back(card);
+        // The old game's tricks still name the cards gathered from them; the pile and the
+        // hands may not share a card, and neither may hold one twice.
+        if (at.pile + at.hand > 1 || at.trick > 1)
+            twice.push_back(card);
+        if (open && at.trick > 0 && at.pile + at.hand > 0)
+            playedAndHeld.push_back(card);
+    }
+    if (!lost.empty())
+        party.fail(QStringLiteral("cards lost: ") + names(lost));
+    if (!twice.empty())
+        party.fail(QStringLiteral("cards held twice: ") + names(twice));
+    if (!playedAndHeld.empty())
+        party.fail(QStringLiteral("cards played and still held: ") + names(playedAndHeld));
+    if (open && !deck->cards.empty())
+        party.fail(QStringLiteral("%1 cards lie in the pile during a game").arg(deck->cards.size()));
+}
+
+void SoakChecker::checkTimes(PartyDriver& party)
+{
+    const double now = party.scheduler().now();
+    if (dealOpenSince_ && now - *dealOpenSince_ > MAX_DEAL_VIRTUAL_MS)
+        party.fail(
+            QStringLiteral("a deal has been open for %1 virtual seconds without a score row, an all-pass "
+                           "or a redeal")
+                .arg((now - *dealOpenSince_) / 1000));
+    if (requestOpenSince_ && now - *requestOpenSince_ > MAX_DEAL_REQUEST_VIRTUAL_MS)
+        party.fail(QStringLiteral("nobody dealt for %1 virtual seconds after the request")
+                       .arg((now - *requestOpenSince_) / 1000));
+}
+
+} // namespace tarvel::sim
