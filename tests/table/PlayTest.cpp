@@ -2,6 +2,7 @@
 #include "flows/FlowDriver.h"
 
 #include "rules/Referee.h"
+#include "rules/TableLayout.h"
 #include "ui/PopupKaartLeggen.h"
 
 #include <gtest/gtest.h>
@@ -207,4 +208,24 @@ TEST(Throw, AFlickCarriesTheCardAtMost15PixelsFurtherASlowReleaseLittle)
     const scene::Point slow = onTable->position();
     t.advance(1000 * TableMain::THROW_S);
     EXPECT_EQ(onTable->position(), (scene::Point{slow.x + 3, slow.y}));
+}
+
+TEST(Throw, ACardPlayedOnReleaseComesToRestWhereTheTableMapsItNotWhereItWasThrown)
+{
+    TableFixture t(easy(laag()));
+    startGame(t, {Bid::Miserie});
+    ASSERT_TRUE(t.runUntil([&] { return t.human().myTurn(); }));
+    C_card* card = t.human().kiesKaart();
+    const Table* tafel = t.main().tafel();
+    const scene::Rect table = tafel->boundsIn(nullptr);
+    ASSERT_TRUE(t.human().dragCardTo(card, {table.x + table.width / 2, table.y + table.height / 2}));
+    ASSERT_TRUE(card->opTafel);
+    const Payload played = t.sent(V::MSG_PLAY_CARD).back().data;
+    EXPECT_EQ(played.var(1).text(), card->naam);
+    EXPECT_EQ(played.var(4).text(), t.main().selfID());
+    t.advance(1000 * TableMain::PLAY_FLIGHT_S / SPEED);
+    const rules::LayoutPoint p =
+        rules::verRekenKaartPos(played.var(2).number(), played.var(3).number(), tafel->tableWidth());
+    EXPECT_DOUBLE_EQ(card->x, tafel->x + p.x);
+    EXPECT_DOUBLE_EQ(card->y, tafel->y + p.y);
 }
