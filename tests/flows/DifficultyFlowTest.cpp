@@ -22,17 +22,18 @@ void expectGameByTheRules(const Game& game)
     for (const auto& round : game.rounds) {
         ASSERT_EQ(round->cards.size(), 4u);
         if (previous != nullptr) {
-            const C_card* winner =
-                previous->cards[static_cast<std::size_t>(rules::winningCardIndexOf(previous->cards, game.troef()))];
+            const C_card* winner = previous->cards[static_cast<std::size_t>(
+                rules::winningCardIndexOf(previous->cards, game.troef()))];
             EXPECT_EQ(round->cards.front()->owner, winner->owner) << "the winner leads the next trick";
         }
         for (std::size_t i = 1; i < round->cards.size(); ++i)
-            EXPECT_EQ(round->cards[i]->owner->i, (round->cards[i - 1]->owner->i + 1) % 4) << "seats play in turn";
+            EXPECT_EQ(round->cards[i]->owner->i, (round->cards[i - 1]->owner->i + 1) % 4)
+                << "seats play in turn";
         previous = round.get();
     }
     EXPECT_EQ(game.teams[0].slagen.size() + game.teams[1].slagen.size(), game.rounds.size());
 }
-}  // namespace
+} // namespace
 
 class DifficultyFlow : public ::testing::TestWithParam<DifficultyCase> {};
 
@@ -70,11 +71,11 @@ TEST_P(DifficultyFlow, GamesFollowTheRulesAndEachGameSumsToZero)
     EXPECT_EQ(t.main().scoreBord()->scoreList().size(), GAMES + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Difficulties, DifficultyFlow,
-                         ::testing::Values(DifficultyCase{V::difficulty_EASY, 11}, DifficultyCase{V::difficulty_EASY, 12},
-                                           DifficultyCase{V::difficulty_NORMAL, 21},
-                                           DifficultyCase{V::difficulty_NORMAL, 22},
-                                           DifficultyCase{V::difficulty_HARD, 31}),
-                         [](const auto& info) {
-                             return info.param.difficulty.toStdString() + "_" + std::to_string(info.param.seed);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Difficulties, DifficultyFlow,
+    ::testing::Values(DifficultyCase{V::difficulty_EASY, 11}, DifficultyCase{V::difficulty_EASY, 12},
+                      DifficultyCase{V::difficulty_NORMAL, 21}, DifficultyCase{V::difficulty_NORMAL, 22},
+                      DifficultyCase{V::difficulty_HARD, 31}),
+    [](const auto& info) {
+        return info.param.difficulty.toStdString() + "_" + std::to_string(info.param.seed);
+    });

@@ -55,11 +55,13 @@ public:
     bool runUntil(const std::function<bool()>& done, double maxMs = 30 * 60 * 1000)
     {
         // At most a few actions per moment of the clock, so a refused drop cannot spin forever.
-        return t_.runUntil([&] {
-            for (int i = 0; i < ACTIONS_PER_STEP && act(); ++i) {
-            }
-            return done();
-        }, maxMs);
+        return t_.runUntil(
+            [&] {
+                for (int i = 0; i < ACTIONS_PER_STEP && act(); ++i) {
+                }
+                return done();
+            },
+            maxMs);
     }
 
     // Until the current game (or the next one to start) has ended and its row is booked.
@@ -78,4 +80,4 @@ private:
     HumanPolicy policy_;
 };
 
-}  // namespace tarvel::test
+} // namespace tarvel::test

@@ -34,7 +34,7 @@ bool handsWhole(TableFixture& t)
             return false;
     return true;
 }
-}  // namespace
+} // namespace
 
 TEST(AllPass, CardsGatheredAndTheSameDealerDealsAndIsAskedFirstAgain)
 {
@@ -92,7 +92,8 @@ TEST(Redeal, DuringPlayClosesTheGameIgnoresCardsOnTheirWayAndTheFirstPlayerDeals
     EXPECT_TRUE(t.game()->gameAfgesloten);
     t.advance(5000);
     EXPECT_EQ(t.game()->rounds.size(), tricks);
-    EXPECT_EQ(t.game()->currentRound()->cards.size(), played) << "a computer's card on its way changes nothing";
+    EXPECT_EQ(t.game()->currentRound()->cards.size(), played)
+        << "a computer's card on its way changes nothing";
     ASSERT_EQ(t.count(V::MSG_SHOW_DEAL_BUTTON), 2);
     EXPECT_EQ(dealerOf(t.sent(V::MSG_SHOW_DEAL_BUTTON)[1]), t.party().players[1]->clientID());
     EXPECT_EQ(t.count(V::MSG_KAARTEN_VERDEELD), 2) << "the computer dealer deals once";

@@ -32,7 +32,7 @@ std::vector<SuitValue> pileWithAcesAt(const std::vector<int>& positions)
         pile[static_cast<std::size_t>(p)] = {suit++, 14};
     return pile;
 }
-}  // namespace
+} // namespace
 
 TEST(Shuffle, PicksFloorOfRandomTimesWhatIsLeft)
 {
@@ -64,7 +64,7 @@ TEST(Cut, TakesOnePlusFiveTimesTheValueOffTheTopAndPutsThemUnder)
     EXPECT_EQ(cards.back(), 0);
 
     cards = numbered(52);
-    coupeer(cards, 10);  // 51 cards: the bottom card comes to the top
+    coupeer(cards, 10); // 51 cards: the bottom card comes to the top
     EXPECT_EQ(cards.front(), 51);
     EXPECT_EQ(cards[1], 0);
 

@@ -31,8 +31,10 @@ TEST(LogPhrases, OneLinePerAnswerWithTheSuitAndCountItCarries)
         {V::MODE_OPEN_MISERIE, "0", "3", "-1", "Jan-01 gaat open miserie."},
         {V::MODE_SOLO, "0", "3", "1", "Jan-01 gaat solo in de SCHOPPEN."},
         {V::MODE_SOLOSLIM, "0", "3", "-1", "Jan-01 gaat solo slim in de RUITEN."},
-        {V::MODE_ABONDANCE_IN_TROEF, "10", "3", "-1", "Jan-01 gaat abondance in troef, de RUITEN voor 10 slagen."},
-        {V::MODE_ABONDANCE_TROEF_KIEZEN, "11", "3", "4", "Jan-01 gaat abondance in de HARTEN voor 11 slagen."},
+        {V::MODE_ABONDANCE_IN_TROEF, "10", "3", "-1",
+         "Jan-01 gaat abondance in troef, de RUITEN voor 10 slagen."},
+        {V::MODE_ABONDANCE_TROEF_KIEZEN, "11", "3", "4",
+         "Jan-01 gaat abondance in de HARTEN voor 11 slagen."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(antwoordRegel("Jan-01", c.answer, c.var2, c.var3, c.var4), std::optional<QString>(c.line));
@@ -45,9 +47,10 @@ TEST(LogPhrases, NewGameLineHasEveryNameBetweenTwoBlanks)
               "nieuw spel  met  Speler  en Jos-03  vs  Jan-01  en Jef-02 ");
     EXPECT_EQ(nieuwSpelRegel(V::MODE_MISERIE, 0, {"Jan-01"}, {"Speler", "Jef-02", "Jos-03"}),
               "nieuw spel , het is miserie met  Jan-01  vs  Speler  en Jef-02  en Jos-03 ");
-    EXPECT_EQ(nieuwSpelRegel(V::MODE_ABONDANCE_TROEF_KIEZEN, 2, {"Jef-02"}, {"Speler", "Jan-01", "Jos-03"}),
-              "nieuw spel , het is abondance in een gekozen troef, KLAVEREN met  Jef-02  vs  Speler  en Jan-01  en "
-              "Jos-03 ");
+    EXPECT_EQ(
+        nieuwSpelRegel(V::MODE_ABONDANCE_TROEF_KIEZEN, 2, {"Jef-02"}, {"Speler", "Jan-01", "Jos-03"}),
+        "nieuw spel , het is abondance in een gekozen troef, KLAVEREN met  Jef-02  vs  Speler  en Jan-01  en "
+        "Jos-03 ");
     EXPECT_EQ(nieuwSpelRegel(V::MODE_ABONDANCE_IN_TROEF, 3, {"A"}, {"B", "C", "D"}),
               "nieuw spel , het is abondance in troef laatste kaart, RUITEN met  A  vs  B  en C  en D ");
     const struct {

@@ -30,7 +30,7 @@ std::vector<LogLine> lines(std::initializer_list<LogLine> l)
 {
     return l;
 }
-}  // namespace
+} // namespace
 
 TEST(Referee, RefusesBetweenGamesWithTheLinesForTheHumanAlone)
 {
@@ -58,13 +58,28 @@ TEST(Referee, FirstTrickRules)
         bool accepted;
         std::vector<LogLine> lines;
     } cases[] = {
-        {"no trump lead to the first trick", V::MODE_2vs2, H, {H, 5}, {{H, 5}, {S, 2}}, false,
+        {"no trump lead to the first trick",
+         V::MODE_2vs2,
+         H,
+         {H, 5},
+         {{H, 5}, {S, 2}},
+         false,
          {{GEEN_TROEF_UITKOMEN, true}}},
         {"another suit may lead", V::MODE_2vs2, H, {S, 2}, {{H, 5}, {S, 2}}, true, {}},
         {"a hand of trumps only may lead a trump", V::MODE_1vs3, H, {H, 5}, {{H, 5}, {H, 9}}, true, {}},
-        {"troel: the ace of trumps, with the reminder", V::MODE_Troel, R, {R, 14}, {{R, 14}, {S, 2}}, true,
+        {"troel: the ace of trumps, with the reminder",
+         V::MODE_Troel,
+         R,
+         {R, 14},
+         {{R, 14}, {S, 2}},
+         true,
          {{TROEL_EERSTE_RONDE, true}}},
-        {"troel: anything else is refused", V::MODE_Troel, R, {S, 2}, {{R, 14}, {S, 2}}, false,
+        {"troel: anything else is refused",
+         V::MODE_Troel,
+         R,
+         {S, 2},
+         {{R, 14}, {S, 2}},
+         false,
          {{TROEL_EERSTE_RONDE, true}}},
         {"miserie has no trump", V::MODE_MISERIE, 0, {H, 5}, {{H, 5}}, true, {}},
     };

@@ -18,7 +18,7 @@ std::array<std::vector<SuitValue>, 4> handsWithAces(std::array<std::vector<int>,
     }
     return hands;
 }
-}  // namespace
+} // namespace
 
 TEST(Troel, ThreeAcesInOneHandAndTheFourthAceNamesTrumpAndLeader)
 {
@@ -45,7 +45,7 @@ TEST(DeclaringSide, EachAnswerChangesItByTheRules)
 TEST(ClosingTheRound, EveryCombinationTheAnswersCanMake)
 {
     const TroelInfo troel{1, 3, 2};
-    const VierdeAntwoord vierde{3, 1};  // last card Ruiten, chosen suit Schoppen
+    const VierdeAntwoord vierde{3, 1}; // last card Ruiten, chosen suit Schoppen
     const struct {
         std::size_t side;
         QString bid;

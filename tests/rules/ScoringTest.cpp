@@ -21,7 +21,7 @@ int declarers(const QString& mode)
 {
     return mode == V::MODE_2vs2 || mode == V::MODE_Troel ? 2 : 1;
 }
-}  // namespace
+} // namespace
 
 TEST(Scoring, EveryContractByTricksWonAndEachGameSumsToZero)
 {

@@ -52,7 +52,8 @@ TEST(TableLayout, PlayedCardMapsBackOntoTheTable)
 {
     // The computer's cascade on a table 700 wide.
     for (int c = 0; c < 4; ++c)
-        EXPECT_EQ(verRekenKaartPos(250 + 60 * c, 100 + 60 * c, 700), (LayoutPoint{250.0 + 60 * c, 100.0 + 60 * c}));
+        EXPECT_EQ(verRekenKaartPos(250 + 60 * c, 100 + 60 * c, 700),
+                  (LayoutPoint{250.0 + 60 * c, 100.0 + 60 * c}));
     // The human's card let go 100 right of the table's edge comes back at 100 only for T = 700 / 2.2.
     EXPECT_NEAR(verRekenKaartPos(100 * PLAY_CARD_SCALE, 0, 700 / PLAY_CARD_SCALE).x, 100, 1e-9);
     EXPECT_NEAR(verRekenKaartPos(100 * PLAY_CARD_SCALE, 0, 318).x, 100 * 2.2 / 7 * 3.18, 1e-9);

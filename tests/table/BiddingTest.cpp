@@ -35,7 +35,7 @@ RoomMessage antwoord(const QString& answer, const QString& seatId)
     m.data.var(5) = seatId;
     return m;
 }
-}  // namespace
+} // namespace
 
 TEST(Bidding, TheHumansPopupOpensFiveSecondsAfterTheQuestionAtEverySpeed)
 {
@@ -79,7 +79,8 @@ TEST(Bidding, GoingAlongThenMiserieFromALaterSeatLeavesTheFirstOnTheOtherSide)
     ASSERT_TRUE(d.runUntil([&] { return t.count(V::MSG_NEW_GAME) == 1; }));
     const Payload nieuw = t.sent(V::MSG_NEW_GAME)[0].data;
     EXPECT_EQ(nieuw.var(1).text(), V::MODE_MISERIE);
-    EXPECT_EQ((std::array<int, 4>{nieuw.var(3).toInt(), nieuw.var(4).toInt(), nieuw.var(5).toInt(), nieuw.var(6).toInt()}),
+    EXPECT_EQ((std::array<int, 4>{nieuw.var(3).toInt(), nieuw.var(4).toInt(), nieuw.var(5).toInt(),
+                                  nieuw.var(6).toInt()}),
               (std::array<int, 4>{0, 1, 1, 1}));
     const QStringList log = t.log();
     EXPECT_LT(log.indexOf("Jos-03 gaat er voor."), log.indexOf("Speler gaat miserie."));
@@ -93,7 +94,8 @@ TEST(Bidding, ALaterAbondanceOverbidsWithItsOwnSuitAndCount)
 {
     FixtureOptions o;
     o.dealer = 3;
-    o.hands = Hands{kaarten("HQ HK SQ SK RQ RK KQ KK H2 H3 H4 S2 S3"), kaarten("K2 K3 K4 K5 K6 K7 K8 KA HA SA RA H9 S9"),
+    o.hands = Hands{kaarten("HQ HK SQ SK RQ RK KQ KK H2 H3 H4 S2 S3"),
+                    kaarten("K2 K3 K4 K5 K6 K7 K8 KA HA SA RA H9 S9"),
                     kaarten("H5 H6 H7 H8 H10 HB S4 S5 S6 S7 S8 S10 SB"),
                     kaarten("R2 R3 R4 R5 R6 R7 R8 R9 R10 K9 K10 KB RB")};
     TableFixture t(o);
@@ -105,10 +107,11 @@ TEST(Bidding, ALaterAbondanceOverbidsWithItsOwnSuitAndCount)
     EXPECT_EQ(nieuw.var(2).toInt(), V::KLAVEREN);
     EXPECT_EQ(nieuw.var(8).text(), "10");
     EXPECT_EQ(nieuw.var(4).toInt(), 0);
-    expectLogFrom(t.log(), {"Speler gaat abondance in de HARTEN voor 9 slagen.",
-                            "Jan-01 gaat abondance in de KLAVEREN voor 10 slagen.", "Jef-02 past.", "troef is KLAVEREN",
-                            "nieuw spel , het is abondance in een gekozen troef, KLAVEREN met  Jan-01  vs  Speler  en "
-                            "Jef-02  en Jos-03 "});
+    expectLogFrom(
+        t.log(), {"Speler gaat abondance in de HARTEN voor 9 slagen.",
+                  "Jan-01 gaat abondance in de KLAVEREN voor 10 slagen.", "Jef-02 past.", "troef is KLAVEREN",
+                  "nieuw spel , het is abondance in een gekozen troef, KLAVEREN met  Jan-01  vs  Speler  en "
+                  "Jef-02  en Jos-03 "});
     EXPECT_EQ(t.main().hoogsteAantalTroevenGeboden(), "10");
 }
 

@@ -27,7 +27,7 @@ QStringList names(const std::vector<C_card*>& cards)
         out << c->naam;
     return out;
 }
-}  // namespace
+} // namespace
 
 TEST(Deal, FiftyTwoDealMessagesSeatBySeatInHandOrderThenTheLastCard)
 {

@@ -29,15 +29,19 @@ inline Hands alleHarten()
 // Harten 2 sits with seat 1, which can never trump the first trick it leads.
 inline Hands twaalfHarten()
 {
-    return {kaarten("H3 H4 H5 H6 H7 H8 H9 H10 HB HQ HK HA SA"), kaarten("H2 S2 S3 S4 R2 R3 R4 K2 K3 K4 S5 R5 K5"),
-            {}, {}};
+    return {kaarten("H3 H4 H5 H6 H7 H8 H9 H10 HB HQ HK HA SA"),
+            kaarten("H2 S2 S3 S4 R2 R3 R4 K2 K3 K4 S5 R5 K5"),
+            {},
+            {}};
 }
 
 // Three aces for the human and the fourth, Klaveren, for seat 2: a troel in Klaveren.
 inline Hands troel()
 {
-    return {kaarten("HA SA RA H2 H3 H4 S2 S3 S4 R2 R3 R4 K2"), {}, kaarten("KA K3 K4 K5 K6 K7 K8 K9 K10 KB KQ KK H5"),
+    return {kaarten("HA SA RA H2 H3 H4 S2 S3 S4 R2 R3 R4 K2"),
+            {},
+            kaarten("KA K3 K4 K5 K6 K7 K8 K9 K10 KB KQ KK H5"),
             {}};
 }
 
-}  // namespace tarvel::test
+} // namespace tarvel::test

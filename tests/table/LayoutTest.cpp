@@ -17,7 +17,7 @@ FixtureOptions easy(Hands hands)
     o.windowWidth = 1300;
     return o;
 }
-}  // namespace
+} // namespace
 
 TEST(Layout, SeatsHandAndTableForEveryStageWidth)
 {

@@ -43,7 +43,7 @@ bool backHome(TableFixture& t, C_card* card)
     t.advance(1000 * (TableMain::TERUG_LEGGEN_MS / 1000 + TableMain::TERUG_LEGGEN_S) / SPEED);
     return card->position() == card->startPos;
 }
-}  // namespace
+} // namespace
 
 TEST(Referee, BetweenGamesAndOutOfTurnTheCardGoesBackWithALineForTheHumanAlone)
 {
@@ -73,14 +73,17 @@ TEST(Referee, WhoCanFollowMustAndIsToldHowManyHeHolds)
     ASSERT_TRUE(t.runUntil([&] { return t.human().myTurn(); }));
     const int led = t.game()->currentRound()->cards.front()->soort;
     const auto& hand = t.party().players[0]->cards;
-    const auto held = std::count_if(hand.begin(), hand.end(), [led](const C_card* c) { return c->soort == led; });
+    const auto held =
+        std::count_if(hand.begin(), hand.end(), [led](const C_card* c) { return c->soort == led; });
     ASSERT_GT(held, 0);
-    C_card* other = *std::find_if(hand.begin(), hand.end(), [led](const C_card* c) { return c->soort != led; });
+    C_card* other =
+        *std::find_if(hand.begin(), hand.end(), [led](const C_card* c) { return c->soort != led; });
     ASSERT_TRUE(t.human().dragCardToTable(other));
     EXPECT_EQ(lastLine(t).text, rules::volgenRegel(led, static_cast<int>(held)));
     EXPECT_FALSE(lastLine(t).publiek);
     EXPECT_TRUE(backHome(t, other));
-    C_card* follow = *std::find_if(hand.begin(), hand.end(), [led](const C_card* c) { return c->soort == led; });
+    C_card* follow =
+        *std::find_if(hand.begin(), hand.end(), [led](const C_card* c) { return c->soort == led; });
     ASSERT_TRUE(t.human().dragCardToTable(follow));
     EXPECT_TRUE(follow->opTafel);
     EXPECT_EQ(t.game()->rounds.front()->cards.back(), follow);
@@ -157,8 +160,10 @@ TEST(Referee, AHandOfTrumpsOnlyMayLeadATrumpToTheFirstTrick)
 
 TEST(Referee, TheTroelLeaderLeadsTheAceOfTrumpsAndIsRemindedEitherWay)
 {
-    const Hands hands{kaarten("KA H2 H3 H4 S2 S3 S4 R2 R3 R4 K2 K3 K4"), {},
-                      kaarten("HA SA RA H5 H6 H7 S5 S6 S7 R5 R6 R7 K5"), {}};
+    const Hands hands{kaarten("KA H2 H3 H4 S2 S3 S4 R2 R3 R4 K2 K3 K4"),
+                      {},
+                      kaarten("HA SA RA H5 H6 H7 S5 S6 S7 R5 R6 R7 K5"),
+                      {}};
     TableFixture t(easy(hands));
     startGame(t, {Bid::Troel});
     ASSERT_EQ(t.game()->mode, V::MODE_Troel);

@@ -15,7 +15,7 @@ RoomMessage message(const QString& type, std::initializer_list<PayloadValue> val
         m.data.var(n++) = v;
     return m;
 }
-}  // namespace
+} // namespace
 
 TEST(RoomInput, UnknownCardsAndSeatsAndCardsOutOfTimeAreIgnored)
 {

@@ -23,7 +23,8 @@ TEST(TableStart, JoinScreenFirstThenTheGameScreenWithItsControls10msLater)
     EXPECT_EQ(t.main().scoreBord()->scoreList().size(), 1);
     EXPECT_EQ(t.main().selfRole(), V::ATT_ROLE_MASTER);
     for (int seat = 0; seat < 4; ++seat) {
-        EXPECT_EQ(t.main().playerTxt(seat)->text, (QStringList{"Speler", "Jan-01", "Jef-02", "Jos-03"})[seat]);
+        EXPECT_EQ(t.main().playerTxt(seat)->text,
+                  (QStringList{"Speler", "Jan-01", "Jef-02", "Jos-03"})[seat]);
         EXPECT_EQ(t.main().room()->getAttribute(QStringLiteral("CL%1").arg(seat + 1)),
                   t.main().room()->getOccupants()[static_cast<std::size_t>(seat)]->getClientID());
     }
@@ -61,7 +62,7 @@ TEST(TableStart, TheTableIsLaidOutAgainASecondAfterTheStartAtEverySpeed)
     o.snelheid = 4;
     TableFixture t(o);
     t.start();
-    t.vc().tableStageWidth = 1200;  // as if the stage changed before the second pass
+    t.vc().tableStageWidth = 1200; // as if the stage changed before the second pass
     t.advance(TableMain::RESIZE_AGAIN_MS - 1);
     EXPECT_EQ(t.vc().PLAYER1XY.x, 630);
     t.advance(1);
@@ -81,7 +82,8 @@ TEST(StartUp, DefaultsUntilTheAnalyticsQuestionWasAnswered)
         double expectedScale;
         bool applicationStartSent;
     } cases[] = {
-        {"first start: the ideal zoom of 1080 x 1920", false, std::nan(""), "", false, 1080, "Speler", 1.5, false},
+        {"first start: the ideal zoom of 1080 x 1920", false, std::nan(""), "", false, 1080, "Speler", 1.5,
+         false},
         {"question never answered", false, 1.7, "Piet", true, 1080, "Speler", 1.5, false},
         {"answered: kept, tracked", true, 1.2, "Piet", true, 1080, "Piet", 1.2, true},
         {"a scale below the minimum is raised and stored", true, 0.3, "Piet", false, 480, "Piet", 0.5, false},

@@ -43,8 +43,10 @@ inline constexpr int SHUFFLE_DRAWS = 52;
 // Klaveren Koningin).
 inline QString kaart(const QString& code)
 {
-    static const std::map<QChar, QString> suits{{'H', "Harten"}, {'S', "Schoppen"}, {'R', "Ruiten"}, {'K', "Klaveren"}};
-    static const std::map<QString, QString> ranks{{"B", "Boer"}, {"Q", "Koningin"}, {"K", "Koning"}, {"A", "Aas"}};
+    static const std::map<QChar, QString> suits{
+        {'H', "Harten"}, {'S', "Schoppen"}, {'R', "Ruiten"}, {'K', "Klaveren"}};
+    static const std::map<QString, QString> ranks{
+        {"B", "Boer"}, {"Q", "Koningin"}, {"K", "Koning"}, {"A", "Aas"}};
     const QString rank = code.mid(1);
     return suits.at(code.at(0)) + QLatin1Char(' ') + (ranks.count(rank) ? ranks.at(rank) : rank);
 }
@@ -122,7 +124,7 @@ class TableFixture {
 public:
     explicit TableFixture(FixtureOptions options = {}) : options_(options), random_({}, options.seed)
     {
-        random_.push({0.11, 0.22, 0.33, 0.44});  // four distinct client identifiers
+        random_.push({0.11, 0.22, 0.33, 0.44}); // four distinct client identifiers
         if (options.hands) {
             // The start shuffles three times: the first lays the pile, the others keep it.
             random_.push(drawsFor(deckOrder(), pileFor(*options.hands, options.dealer, options.cut)));
@@ -199,7 +201,10 @@ public:
                 lines << line.text;
         return lines;
     }
-    const std::vector<TextObject>& logObjects() const { return context_->table().textScreen()->berichtenList(); }
+    const std::vector<TextObject>& logObjects() const
+    {
+        return context_->table().textScreen()->berichtenList();
+    }
 
     std::vector<RoomMessage> sent(const QString& type) const
     {
@@ -230,4 +235,4 @@ private:
     std::unique_ptr<HumanActions> human_;
 };
 
-}  // namespace tarvel::test
+} // namespace tarvel::test

@@ -26,7 +26,7 @@ std::vector<C_card*> firstTrick(TableFixture& t)
 {
     return t.game()->rounds.front()->cards;
 }
-}  // namespace
+} // namespace
 
 TEST(Trick, TheWinnerIsNamedAndTheTrickGoesFaceDownToItsSidesPile)
 {

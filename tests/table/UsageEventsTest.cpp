@@ -17,7 +17,7 @@ int countOf(TableFixture& t, const QString& action)
         return e.category == V::TRACKCODE_CAT_GAME && e.action == action;
     }));
 }
-}  // namespace
+} // namespace
 
 TEST(UsageEvents, AGamePlayedOutSendsOneNewGameAndThirteenNewRounds)
 {

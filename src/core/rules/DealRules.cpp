@@ -11,10 +11,19 @@ struct Packet {
     int end;
     int receiver;
 };
-constexpr std::array<Packet, 12> PACKETS{{{4, 0}, {8, 1}, {12, 2}, {16, 3},
-                                          {20, 0}, {24, 1}, {28, 2}, {32, 3},
-                                          {37, 0}, {42, 1}, {47, 2}, {52, 3}}};
-}  // namespace
+constexpr std::array<Packet, 12> PACKETS{{{4, 0},
+                                          {8, 1},
+                                          {12, 2},
+                                          {16, 3},
+                                          {20, 0},
+                                          {24, 1},
+                                          {28, 2},
+                                          {32, 3},
+                                          {37, 0},
+                                          {42, 1},
+                                          {47, 2},
+                                          {52, 3}}};
+} // namespace
 
 int dealReceiver(int n, int dealerSeat)
 {
@@ -32,8 +41,10 @@ std::array<int, DEAL_SEATS> acesPerHand(const std::array<std::vector<SuitValue>,
 {
     std::array<int, DEAL_SEATS> aces{};
     for (std::size_t seat = 0; seat < hands.size(); ++seat)
-        aces[seat] = static_cast<int>(std::count_if(hands[seat].begin(), hands[seat].end(),
-                                                    [](const SuitValue& c) { return c.value == TableVocabulary::AAS; }));
+        aces[seat] =
+            static_cast<int>(std::count_if(hands[seat].begin(), hands[seat].end(), [](const SuitValue& c) {
+                return c.value == TableVocabulary::AAS;
+            }));
     return aces;
 }
 
@@ -47,11 +58,16 @@ bool testDealTroel(std::vector<SuitValue> cards, int v, int dealerSeat)
 int handSuitRank(int soort)
 {
     switch (soort) {
-    case TableVocabulary::SCHOPPEN: return 0;
-    case TableVocabulary::HARTEN: return 1;
-    case TableVocabulary::KLAVEREN: return 2;
-    case TableVocabulary::RUITEN: return 3;
-    default: return 4;
+    case TableVocabulary::SCHOPPEN:
+        return 0;
+    case TableVocabulary::HARTEN:
+        return 1;
+    case TableVocabulary::KLAVEREN:
+        return 2;
+    case TableVocabulary::RUITEN:
+        return 3;
+    default:
+        return 4;
     }
 }
 
@@ -62,4 +78,4 @@ bool handOrderLess(const SuitValue& a, const SuitValue& b)
     return ra != rb ? ra < rb : a.value < b.value;
 }
 
-}  // namespace tarvel::rules
+} // namespace tarvel::rules

@@ -22,8 +22,7 @@ inline constexpr int COMPUTER_CUT_VALUES = 9;
 inline constexpr double TROEL_KANS = 0.35;
 
 // Picks a uniformly random card of what is left, 52 times, into a new pile.
-template <typename T>
-void schudden(std::vector<T>& cards, platform::Random& random)
+template <typename T> void schudden(std::vector<T>& cards, platform::Random& random)
 {
     std::vector<T> shuffled;
     shuffled.reserve(cards.size());
@@ -43,13 +42,12 @@ inline int cutCount(int v)
 }
 
 // The top cards go, in their order, under the others.
-template <typename T>
-void coupeer(std::vector<T>& cards, int v)
+template <typename T> void coupeer(std::vector<T>& cards, int v)
 {
     if (cards.empty())
         return;
-    const auto k = static_cast<std::ptrdiff_t>(std::clamp<std::size_t>(static_cast<std::size_t>(std::max(cutCount(v), 0)),
-                                                                       0, cards.size()));
+    const auto k = static_cast<std::ptrdiff_t>(
+        std::clamp<std::size_t>(static_cast<std::size_t>(std::max(cutCount(v), 0)), 0, cards.size()));
     std::rotate(cards.begin(), cards.begin() + k, cards.end());
 }
 
@@ -83,12 +81,11 @@ bool testDealTroel(std::vector<SuitValue> cards, int v, int dealerSeat);
 int handSuitRank(int soort);
 bool handOrderLess(const SuitValue& a, const SuitValue& b);
 
-template <typename CardPtr>
-void orderKaarten(std::vector<CardPtr>& hand)
+template <typename CardPtr> void orderKaarten(std::vector<CardPtr>& hand)
 {
     std::stable_sort(hand.begin(), hand.end(), [](const CardPtr& a, const CardPtr& b) {
         return handOrderLess({a->soort, a->value}, {b->soort, b->value});
     });
 }
 
-}  // namespace tarvel::rules
+} // namespace tarvel::rules

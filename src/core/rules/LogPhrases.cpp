@@ -37,16 +37,21 @@ QString namen(const QStringList& names)
     }
     return out;
 }
-}  // namespace
+} // namespace
 
 QString soortNaam(int soort)
 {
     switch (soort) {
-    case V::SCHOPPEN: return QStringLiteral("SCHOPPEN");
-    case V::KLAVEREN: return QStringLiteral("KLAVEREN");
-    case V::RUITEN: return QStringLiteral("RUITEN");
-    case V::HARTEN: return QStringLiteral("HARTEN");
-    default: return {};
+    case V::SCHOPPEN:
+        return QStringLiteral("SCHOPPEN");
+    case V::KLAVEREN:
+        return QStringLiteral("KLAVEREN");
+    case V::RUITEN:
+        return QStringLiteral("RUITEN");
+    case V::HARTEN:
+        return QStringLiteral("HARTEN");
+    default:
+        return {};
     }
 }
 
@@ -75,19 +80,19 @@ std::optional<QString> antwoordRegel(const QString& naam, const QString& antwoor
     if (antwoord == V::MODE_SOLOSLIM)
         return naam + QStringLiteral(" gaat solo slim in de ") + soortNaam(var3) + QStringLiteral(".");
     if (antwoord == V::MODE_ABONDANCE_IN_TROEF)
-        return naam + QStringLiteral(" gaat abondance in troef, de ") + soortNaam(var3) + QStringLiteral(" voor ") +
-               var2 + QStringLiteral(" slagen.");
+        return naam + QStringLiteral(" gaat abondance in troef, de ") + soortNaam(var3) +
+               QStringLiteral(" voor ") + var2 + QStringLiteral(" slagen.");
     if (antwoord == V::MODE_ABONDANCE_TROEF_KIEZEN)
-        return naam + QStringLiteral(" gaat abondance in de ") + soortNaam(var4) + QStringLiteral(" voor ") + var2 +
-               QStringLiteral(" slagen.");
+        return naam + QStringLiteral(" gaat abondance in de ") + soortNaam(var4) + QStringLiteral(" voor ") +
+               var2 + QStringLiteral(" slagen.");
     return std::nullopt;
 }
 
 QString nieuwSpelRegel(const QString& mode, int troef, const QStringList& verklaarders,
                        const QStringList& tegenspelers)
 {
-    return QStringLiteral("nieuw spel ") + modeZin(mode, troef) + QStringLiteral(" met ") + namen(verklaarders) +
-           QStringLiteral(" vs ") + namen(tegenspelers);
+    return QStringLiteral("nieuw spel ") + modeZin(mode, troef) + QStringLiteral(" met ") +
+           namen(verklaarders) + QStringLiteral(" vs ") + namen(tegenspelers);
 }
 
 QString troefRegel(int soort)
@@ -114,7 +119,8 @@ QString teamSlagRegel(int teamNummer)
 
 QString teamSpelRegel(int teamNummer)
 {
-    return QStringLiteral("Team ") + QString::number(teamNummer) + QStringLiteral(" heeft het spelletje gewonnen.");
+    return QStringLiteral("Team ") + QString::number(teamNummer) +
+           QStringLiteral(" heeft het spelletje gewonnen.");
 }
 
 QString openMiserieKaartenRegel(const QString& naam)
@@ -122,4 +128,4 @@ QString openMiserieKaartenRegel(const QString& naam)
     return QStringLiteral("Kaarten ") + naam + QStringLiteral(" zijn:");
 }
 
-}  // namespace tarvel::rules
+} // namespace tarvel::rules

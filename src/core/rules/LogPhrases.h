@@ -37,7 +37,9 @@ QString teamSpelRegel(int teamNummer);
 QString openMiserieKaartenRegel(const QString& naam);
 
 inline const QString VERKEERD_GEDEELD = QStringLiteral("Er is verkeerd gedeekd, dit is een fout!");
-inline const QString OPNIEUW_VERDELEN = QStringLiteral("Er is opdracht gegeven om de kaarten opnieuw te verdelen.");
-inline const QString GEEN_GELDIG_SPEL = QStringLiteral("Geen geldig spel, de kaarten worden opnieuw gedeeld.");
+inline const QString OPNIEUW_VERDELEN =
+    QStringLiteral("Er is opdracht gegeven om de kaarten opnieuw te verdelen.");
+inline const QString GEEN_GELDIG_SPEL =
+    QStringLiteral("Geen geldig spel, de kaarten worden opnieuw gedeeld.");
 
-}  // namespace tarvel::rules
+} // namespace tarvel::rules

@@ -42,7 +42,7 @@ bool volgtKleur(const RefereeInput& in, RefereeVerdict& verdict)
     verdict.lines.push_back({volgenRegel(led, static_cast<int>(count)), false});
     return false;
 }
-}  // namespace
+} // namespace
 
 QString volgenRegel(int soort, int aantal)
 {
@@ -75,4 +75,4 @@ RefereeVerdict checkKaart(const RefereeInput& in)
     return verdict;
 }
 
-}  // namespace tarvel::rules
+} // namespace tarvel::rules

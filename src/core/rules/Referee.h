@@ -45,4 +45,4 @@ inline const QString TROEL_EERSTE_RONDE =
 inline const QString GEEN_TROEF_UITKOMEN = QStringLiteral("Troef mag je de eerste ronde niet mee uitkomen");
 QString volgenRegel(int soort, int aantal);
 
-}  // namespace tarvel::rules
+} // namespace tarvel::rules

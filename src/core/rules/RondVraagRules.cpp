@@ -27,14 +27,15 @@ RondeUitslag eenSpeler(const QString& bod, int laatsteKaartSoort, VierdeAntwoord
         return spel(bod, vierde.var3);
     return {Afsluiting::Ongeldig};
 }
-}  // namespace
+} // namespace
 
 std::optional<TroelInfo> vindTroel(const std::array<std::vector<SuitValue>, 4>& hands)
 {
     std::optional<TroelInfo> troel;
     for (int seat = 0; seat < 4; ++seat) {
         const auto& hand = hands[static_cast<std::size_t>(seat)];
-        const auto aces = std::count_if(hand.begin(), hand.end(), [](const SuitValue& c) { return c.value == V::AAS; });
+        const auto aces =
+            std::count_if(hand.begin(), hand.end(), [](const SuitValue& c) { return c.value == V::AAS; });
         if (aces == TROEL_AZEN)
             troel = TroelInfo{seat, -1, 0};
     }
@@ -83,4 +84,4 @@ RondeUitslag sluitRondeAf(std::size_t kantGrootte, const QString& hoogsteMode, i
     return {Afsluiting::Ongeldig};
 }
 
-}  // namespace tarvel::rules
+} // namespace tarvel::rules

@@ -13,9 +13,9 @@
 namespace tarvel::rules {
 
 struct TroelInfo {
-    int drieAzenSpeler = -1;  // the seat with three aces
-    int aasSpeler = -1;       // the seat with the fourth ace: it leads the first trick
-    int troef = 0;            // the suit of the fourth ace
+    int drieAzenSpeler = -1; // the seat with three aces
+    int aasSpeler = -1;      // the seat with the fourth ace: it leads the first trick
+    int troef = 0;           // the suit of the fourth ace
 };
 
 // A troel when one hand holds exactly three aces; four aces in one hand is none.
@@ -38,15 +38,15 @@ struct RondeUitslag {
     Afsluiting afsluiting = Afsluiting::AllePas;
     QString mode;
     int troef = 0;
-    int startSpeler = -1;  // troel: the seat that leads; -1 otherwise
+    int startSpeler = -1; // troel: the seat that leads; -1 otherwise
 };
 
 struct VierdeAntwoord {
-    int var3 = 0;  // the last dealt card's suit, as the fourth answer sent it back
-    int var4 = 0;  // the suit that goes with the highest bid, passed along by every pass
+    int var3 = 0; // the last dealt card's suit, as the fourth answer sent it back
+    int var4 = 0; // the suit that goes with the highest bid, passed along by every pass
 };
 
 RondeUitslag sluitRondeAf(std::size_t kantGrootte, const QString& hoogsteMode, int laatsteKaartSoort,
                           VierdeAntwoord vierde, const std::optional<TroelInfo>& troel);
 
-}  // namespace tarvel::rules
+} // namespace tarvel::rules

@@ -43,7 +43,7 @@ GameScore abondance(int n, int b, int win, int otherLoss)
     const int short1 = n - b + 1;
     return {-win + 3 * short1, otherLoss - short1, false};
 }
-}  // namespace
+} // namespace
 
 GameScore scoreGame(const QString& mode, int n, int b)
 {
@@ -77,4 +77,4 @@ bool checkSoloEnMiserie(const QString& mode, int declaringTricks, int otherTrick
     return true;
 }
 
-}  // namespace tarvel::rules
+} // namespace tarvel::rules

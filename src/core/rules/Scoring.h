@@ -9,8 +9,8 @@ namespace tarvel::rules {
 inline constexpr int TRICKS_PER_GAME = 13;
 
 struct GameScore {
-    int declaring = 0;  // for each player of the declaring side (team 1)
-    int other = 0;      // for each player of the other side (team 2)
+    int declaring = 0; // for each player of the declaring side (team 1)
+    int other = 0;     // for each player of the other side (team 2)
     bool declaringWon = false;
 };
 
@@ -20,4 +20,4 @@ GameScore scoreGame(const QString& mode, int n, int b);
 // False once a miserie (the declarer took a trick) or a solo (the others took one) is decided.
 bool checkSoloEnMiserie(const QString& mode, int declaringTricks, int otherTricks);
 
-}  // namespace tarvel::rules
+} // namespace tarvel::rules

@@ -27,7 +27,7 @@ constexpr double MIDDEN_Y = 150;
 constexpr double TABLE_UNITS = 7;
 constexpr double PERCENT = 100;
 constexpr double LAATSTE_SLAG_CARDS_ACROSS = 5;
-}  // namespace
+} // namespace
 
 SeatPoints seatPoints(double W)
 {
@@ -52,10 +52,14 @@ SeatPoints labelPoints(const SeatPoints& s)
 SeatPoint seatPointFor(int seat, int selfSeat)
 {
     switch (((seat - selfSeat) % 4 + 4) % 4) {
-    case 0: return BOTTOM;
-    case 1: return LEFT;
-    case 2: return TOP;
-    default: return RIGHT;
+    case 0:
+        return BOTTOM;
+    case 1:
+        return LEFT;
+    case 2:
+        return TOP;
+    default:
+        return RIGHT;
     }
 }
 
@@ -141,4 +145,4 @@ LaatsteSlagGeometry laatsteSlagGeometry(double W, double H)
     return g;
 }
 
-}  // namespace tarvel::rules
+} // namespace tarvel::rules

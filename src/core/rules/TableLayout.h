@@ -23,8 +23,8 @@ SeatPoints labelPoints(const SeatPoints& seats);
 SeatPoint seatPointFor(int seat, int selfSeat);
 
 struct HandSpacing {
-    int spatiering = 0;  // CARD_SPATIEERING
-    int posSelf = 0;     // CARD_POS_SELF
+    int spatiering = 0; // CARD_SPATIEERING
+    int posSelf = 0;    // CARD_POS_SELF
 };
 inline constexpr int MAX_CARD_SPATIEERING = 80;
 inline constexpr int HAND_CARDS = 13;
@@ -68,4 +68,4 @@ struct LaatsteSlagGeometry {
 inline constexpr double CARD_ASPECT = 1.457845017401804;
 LaatsteSlagGeometry laatsteSlagGeometry(double W, double H);
 
-}  // namespace tarvel::rules
+} // namespace tarvel::rules

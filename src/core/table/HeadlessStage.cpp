@@ -24,7 +24,8 @@ StageFit fitStage(double windowWidth, double windowHeight, double zoomFactor, do
 
 void HeadlessStageHost::onStageResize()
 {
-    fit_ = fitStage(vc_.stageWidth, vc_.stageHeight, vc_.zoomFactor(), vc_.fullScreenWidth, vc_.fullScreenHeight);
+    fit_ = fitStage(vc_.stageWidth, vc_.stageHeight, vc_.zoomFactor(), vc_.fullScreenWidth,
+                    vc_.fullScreenHeight);
     vc_.tableStageWidth = fit_.width;
     vc_.tableStageHeight = fit_.height;
     if (vc_.TABLE_MAIN != nullptr)
@@ -38,4 +39,4 @@ void HeadlessStageHost::setWindowSize(double width, double height)
     onStageResize();
 }
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -10,9 +10,9 @@ namespace tarvel {
 struct ViewConstants;
 
 struct StageFit {
-    int width = 0;  // logical stage: integer parts of window / zoom
+    int width = 0; // logical stage: integer parts of window / zoom
     int height = 0;
-    double factor = 1;  // device pixels per logical pixel in the viewport
+    double factor = 1; // device pixels per logical pixel in the viewport
     double viewportX = 0;
     double viewportY = 0;
     double viewportWidth = 0;
@@ -37,4 +37,4 @@ private:
     StageFit fit_;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -27,10 +27,10 @@ namespace {
 using V = ViewConstants;
 // Points of the card face tried for a touch, as fractions of its size: the left strip first,
 // which the next card of the hand leaves free.
-constexpr double TOUCH_FRACTIONS[][2] = {{0.1, 0.5}, {0.1, 0.2}, {0.1, 0.85}, {0.5, 0.5}, {0.9, 0.5}, {0.5, 0.15}};
+constexpr double TOUCH_FRACTIONS[][2] = {{0.1, 0.5}, {0.1, 0.2}, {0.1, 0.85},
+                                         {0.5, 0.5}, {0.9, 0.5}, {0.5, 0.15}};
 
-template <typename P>
-P* shownAs(const TableMain& table)
+template <typename P> P* shownAs(const TableMain& table)
 {
     return table.popupManager() ? qobject_cast<P*>(table.popupManager()->shownPopup()) : nullptr;
 }
@@ -42,7 +42,7 @@ bool belongsTo(const scene::Node* node, const scene::Node* card)
             return true;
     return false;
 }
-}  // namespace
+} // namespace
 
 TableMain& HumanActions::table() const
 {
@@ -100,14 +100,30 @@ bool HumanActions::answer(Bid bid, int soort, const QString& aantal)
     if (!aantal.isEmpty())
         popup->setAantalIndex(static_cast<int>(popup->aantalItems().indexOf(aantal)));
     switch (bid) {
-    case Bid::Troel: popup->troel(); break;
-    case Bid::Ja: popup->ja(); break;
-    case Bid::Nee: popup->nee(); break;
-    case Bid::Miserie: popup->miserie(); break;
-    case Bid::OpenMiserie: popup->openMiserie(); break;
-    case Bid::SoloSlim: popup->soloSlim(); break;
-    case Bid::Solo: popup->solo(); break;
-    case Bid::Abondance: popup->abondance(); break;
+    case Bid::Troel:
+        popup->troel();
+        break;
+    case Bid::Ja:
+        popup->ja();
+        break;
+    case Bid::Nee:
+        popup->nee();
+        break;
+    case Bid::Miserie:
+        popup->miserie();
+        break;
+    case Bid::OpenMiserie:
+        popup->openMiserie();
+        break;
+    case Bid::SoloSlim:
+        popup->soloSlim();
+        break;
+    case Bid::Solo:
+        popup->solo();
+        break;
+    case Bid::Abondance:
+        popup->abondance();
+        break;
     }
     return true;
 }
@@ -222,7 +238,8 @@ bool HumanActions::myTurn() const
 {
     const Party* party = table().party();
     const Game* game = party ? party->currentGame() : nullptr;
-    if (game == nullptr || game->gameAfgesloten || game->currentRound() == nullptr || table().popupOpen() != nullptr)
+    if (game == nullptr || game->gameAfgesloten || game->currentRound() == nullptr ||
+        table().popupOpen() != nullptr)
         return false;
     return game->currentPlayer() == table().getSelf() && game->currentRound()->cards.size() < 4;
 }
@@ -262,4 +279,4 @@ C_card* HumanActions::kiesKaart(Keuze keuze) const
                                    : *std::max_element(kandidaten.begin(), kandidaten.end(), lower);
 }
 
-}  // namespace tarvel
+} // namespace tarvel

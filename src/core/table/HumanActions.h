@@ -68,4 +68,4 @@ private:
     TableContext& context_;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

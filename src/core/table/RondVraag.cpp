@@ -166,4 +166,4 @@ void RondVraag::allePas()
     host_.sendMsgShowDealButtons();
 }
 
-}  // namespace tarvel
+} // namespace tarvel

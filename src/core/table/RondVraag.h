@@ -79,4 +79,4 @@ private:
     bool closed_ = false;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

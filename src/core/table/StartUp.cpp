@@ -16,7 +16,8 @@ std::unique_ptr<SaveSettings> startUpSettings(ViewConstants& vc, platform::KeyVa
         settings->defaults();
     vc.TRACK = settings->track();
     if (vc.TRACK && vc.tracker != nullptr)
-        vc.tracker->trackEvent(ViewConstants::TRACKCODE_CAT_GAME, ViewConstants::TRACKCODE_EVENT_APPLICATION_START);
+        vc.tracker->trackEvent(ViewConstants::TRACKCODE_CAT_GAME,
+                               ViewConstants::TRACKCODE_EVENT_APPLICATION_START);
     Utils::calculateViewConstantsMinZoomScale(vc);
     if (settings->scale() < vc.MIN_ZOOM_SCALE)
         settings->setScale(vc.MIN_ZOOM_SCALE);
@@ -24,4 +25,4 @@ std::unique_ptr<SaveSettings> startUpSettings(ViewConstants& vc, platform::KeyVa
     return settings;
 }
 
-}  // namespace tarvel
+} // namespace tarvel

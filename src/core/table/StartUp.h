@@ -18,4 +18,4 @@ class SaveSettings;
 // the zoom factor set.
 std::unique_ptr<SaveSettings> startUpSettings(ViewConstants& vc, platform::KeyValueStore& store);
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -51,4 +51,4 @@ TableContext::~TableContext()
     vc_.saveSettings = nullptr;
 }
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -90,4 +90,4 @@ private:
     scene::TouchDispatcher touch_{&stage_};
 };
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -37,4 +37,4 @@ public:
     scene::Node picture{Kind::Picture};
 };
 
-}  // namespace tarvel
+} // namespace tarvel

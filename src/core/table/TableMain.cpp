@@ -27,7 +27,8 @@
 namespace tarvel {
 
 namespace {
-const QString COMPUTER_NAMEN[3] = {QStringLiteral("Jan-01"), QStringLiteral("Jef-02"), QStringLiteral("Jos-03")};
+const QString COMPUTER_NAMEN[3] = {QStringLiteral("Jan-01"), QStringLiteral("Jef-02"),
+                                   QStringLiteral("Jos-03")};
 }
 
 TableMain::TableMain(ViewConstants& vc, V_constants& v, int wallClockMillisecond) : vc_(vc), v_(v)
@@ -48,10 +49,11 @@ TableMain::~TableMain()
     if (room_)
         for (const QString& name :
              {ViewConstants::MSG_DEAL_CARD, ViewConstants::MSG_NEXT_PLAYER, ViewConstants::MSG_SET_TROEF,
-              ViewConstants::MSG_KAARTEN_VERDEELD, ViewConstants::MSG_PLAY_CARD, ViewConstants::MSG_VRAAG_GA_JE_ERVOOR,
-              ViewConstants::MSG_NEW_GAME, ViewConstants::MSG_ANTWOORD_GA_JE_ERVOOR,
-              ViewConstants::MSG_SHOW_DEAL_BUTTON, ViewConstants::MSG_KAARTEN_TERUG_BIJEEN,
-              ViewConstants::MSG_COMPUTER_DEAL, ViewConstants::MSG_FOUT_OPNIEUW_HERVERDELEN})
+              ViewConstants::MSG_KAARTEN_VERDEELD, ViewConstants::MSG_PLAY_CARD,
+              ViewConstants::MSG_VRAAG_GA_JE_ERVOOR, ViewConstants::MSG_NEW_GAME,
+              ViewConstants::MSG_ANTWOORD_GA_JE_ERVOOR, ViewConstants::MSG_SHOW_DEAL_BUTTON,
+              ViewConstants::MSG_KAARTEN_TERUG_BIJEEN, ViewConstants::MSG_COMPUTER_DEAL,
+              ViewConstants::MSG_FOUT_OPNIEUW_HERVERDELEN})
             room_->removeEventListener(name, this);
     // The rounds, the party and the agents let go of the room before it goes.
     rondvraag_.reset();
@@ -75,7 +77,8 @@ void TableMain::setupClients(int wallClockMillisecond)
 
     Client* clients[3] = {computer1_.get(), computer2_.get(), computer3_.get()};
     for (std::size_t i = 0; i < agents_.size(); ++i) {
-        ComputerContext context{vc_, v_, [this] { return snelheid(); }, [this] { return iAantalErvoorgaanGeboden_; },
+        ComputerContext context{vc_, v_, [this] { return snelheid(); },
+                                [this] { return iAantalErvoorgaanGeboden_; },
                                 [this] {
                                     return std::vector<IClient*>{self_client_.get(), computer1_.get(),
                                                                  computer2_.get(), computer3_.get()};
@@ -226,4 +229,4 @@ QString TableMain::naamVan(const Player* player) const
     return player != nullptr ? player->name.value_or(QString()) : QString();
 }
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -358,4 +358,4 @@ private:
     std::vector<C_card*> laatsteSlagKaarten_;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

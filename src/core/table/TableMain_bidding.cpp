@@ -19,7 +19,7 @@ namespace tarvel {
 namespace {
 using V = ViewConstants;
 const QString NUL = QStringLiteral("0");
-}  // namespace
+} // namespace
 
 void TableMain::msgVraagGaJeErvoorListener(const RoomMessage& message)
 {
@@ -39,7 +39,8 @@ void TableMain::msgVraagGaJeErvoorListener(const RoomMessage& message)
         return;
     // The popup belongs to this round: a round that ends first (a redeal) takes it along.
     const std::uint64_t ronde = rondeNummer_;
-    const QString aantal = hoogsteAantalTroevenGeboden_, laatste = troefLaatsteKaart_, soort = troefSoortGeboden_;
+    const QString aantal = hoogsteAantalTroevenGeboden_, laatste = troefLaatsteKaart_,
+                  soort = troefSoortGeboden_;
     cancelTimer(vraagTimer_);
     vraagTimer_ = later(V::QUESTION_TIMEOUT, [this, ronde, mode, aantal, laatste, soort] {
         vraagTimer_ = 0;
@@ -48,8 +49,8 @@ void TableMain::msgVraagGaJeErvoorListener(const RoomMessage& message)
     });
 }
 
-void TableMain::popUpQuestionStartVraag(const QString& mode, const QString& aantal, const QString& laatsteKaart,
-                                        const QString& soortGeboden)
+void TableMain::popUpQuestionStartVraag(const QString& mode, const QString& aantal,
+                                        const QString& laatsteKaart, const QString& soortGeboden)
 {
     if (!popupManager_)
         return;
@@ -156,4 +157,4 @@ void TableMain::zetGroenVierkant(const QString& sPlayerID)
     selectievierkant_->setPosition(p.x, p.y);
 }
 
-}  // namespace tarvel
+} // namespace tarvel

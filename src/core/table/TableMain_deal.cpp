@@ -32,14 +32,19 @@ std::vector<rules::SuitValue> suitValues(const std::vector<C_card*>& cards)
 const char* bigSuitTexture(int soort)
 {
     switch (soort) {
-    case V::SCHOPPEN: return "schoppenBig";
-    case V::KLAVEREN: return "klaverenBig";
-    case V::RUITEN: return "ruitenBig";
-    case V::HARTEN: return "hartenBig";
-    default: return nullptr;
+    case V::SCHOPPEN:
+        return "schoppenBig";
+    case V::KLAVEREN:
+        return "klaverenBig";
+    case V::RUITEN:
+        return "ruitenBig";
+    case V::HARTEN:
+        return "hartenBig";
+    default:
+        return nullptr;
     }
 }
-}  // namespace
+} // namespace
 
 void TableMain::sendMsgShowDealButtons()
 {
@@ -79,7 +84,8 @@ void TableMain::dealMetCoupe(int coupe)
         return;
     gedeeldVoorVerzoek_ = dealVerzoek_;
     ++tafelEpoch_;
-    while (rules::testDealTroel(suitValues(deck.cards), coupe, dealer->i) && vc_.random->next() > rules::TROEL_KANS)
+    while (rules::testDealTroel(suitValues(deck.cards), coupe, dealer->i) &&
+           vc_.random->next() > rules::TROEL_KANS)
         rules::schudden(deck.cards, *vc_.random);
     rules::coupeer(deck.cards, coupe);
     auto hands = rules::dealHands(deck.cards, dealer->i);
@@ -156,7 +162,8 @@ void TableMain::msgKaartenVerdeeldListener(const RoomMessage& message)
     }
     if (C_card* laatste = getClientCard(laatsteNaam)) {
         const std::uint64_t epoch = tafelEpoch_;
-        later(perSpeed(LAATSTE_KAART_DELAY_MS), [this, laatste, epoch] { laatsteKaartLatenZien(laatste, epoch); });
+        later(perSpeed(LAATSTE_KAART_DELAY_MS),
+              [this, laatste, epoch] { laatsteKaartLatenZien(laatste, epoch); });
         setTroefSymbolSilent(laatste->soort);
     }
     drukKaartenAf();
@@ -216,4 +223,4 @@ void TableMain::drukKaartenAf()
             print(rules::VERKEERD_GEDEELD);
 }
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -161,4 +161,4 @@ void TableMain::msgKaartenTerugBijeen(const RoomMessage&)
     emptyHands();
 }
 
-}  // namespace tarvel
+} // namespace tarvel

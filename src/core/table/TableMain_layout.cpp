@@ -24,7 +24,7 @@ scene::Point toPoint(const rules::LayoutPoint& p)
 {
     return {p.x, p.y};
 }
-}  // namespace
+} // namespace
 
 void TableMain::resize()
 {
@@ -127,8 +127,8 @@ void TableMain::calculateStartPos()
                 continue;
             reOrderCards();
             for (C_card* card : player->cards) {
-                card->startPos = toPoint(
-                    rules::handCardPoint({vc_.CARD_SPATIEERING, vc_.CARD_POS_SELF}, card->indexOnPlayer, seat));
+                card->startPos = toPoint(rules::handCardPoint({vc_.CARD_SPATIEERING, vc_.CARD_POS_SELF},
+                                                              card->indexOnPlayer, seat));
                 card->setPosition(card->startPos);
             }
             continue;
@@ -162,4 +162,4 @@ void TableMain::centerPopup(Popup* popup)
     });
 }
 
-}  // namespace tarvel
+} // namespace tarvel

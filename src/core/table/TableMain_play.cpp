@@ -36,7 +36,7 @@ scene::Point minus(scene::Point a, scene::Point b)
 {
     return {a.x - b.x, a.y - b.y};
 }
-}  // namespace
+} // namespace
 
 void TableMain::touchHandlerCard(C_card* card, const scene::TouchEvent& event)
 {
@@ -70,7 +70,8 @@ void TableMain::touchBegan(C_card* card, const scene::TouchEvent& event)
     card->vorigePos = {card->position()};
     card->omDraaienNaarVoorkant();
     const Game* game = party_ ? party_->currentGame() : nullptr;
-    if (hoogsteModeGeboden_ == V::MODE_OPEN_MISERIE && game != nullptr && card->owner != self_ && !card->opTafel)
+    if (hoogsteModeGeboden_ == V::MODE_OPEN_MISERIE && game != nullptr && card->owner != self_ &&
+        !card->opTafel)
         toonOpenMiserieView();
 }
 
@@ -116,9 +117,10 @@ void TableMain::gooiKaart(C_card* card)
     platform::TweenOptions options;
     options.ease = platform::Ease::ExponentialOut;
     options.onComplete = [this] { reOrderCards(); };
-    vc_.tweener->to(card, THROW_S,
-                    {{platform::TweenProperty::X, position.x + dx}, {platform::TweenProperty::Y, position.y + dy}},
-                    std::move(options));
+    vc_.tweener->to(
+        card, THROW_S,
+        {{platform::TweenProperty::X, position.x + dx}, {platform::TweenProperty::Y, position.y + dy}},
+        std::move(options));
 }
 
 bool TableMain::checkKaart(C_card* card)
@@ -231,4 +233,4 @@ void TableMain::openMiserieTerug()
     }
 }
 
-}  // namespace tarvel
+} // namespace tarvel

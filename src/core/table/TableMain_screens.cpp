@@ -58,4 +58,4 @@ scene::Node* TableMain::gameScreenNode()
     return vc_.scrGame != nullptr ? vc_.scrGame->container() : nullptr;
 }
 
-}  // namespace tarvel
+} // namespace tarvel

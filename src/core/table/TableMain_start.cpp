@@ -35,9 +35,11 @@ void TableMain::startTableWithMessage()
 
     party_ = std::make_unique<Party>(*this);
     vc_.PARTY = party_.get();
-    std::unique_ptr<Player>* seats[4] = {&party_->player1, &party_->player2, &party_->player3, &party_->player4};
+    std::unique_ptr<Player>* seats[4] = {&party_->player1, &party_->player2, &party_->player3,
+                                         &party_->player4};
     for (std::size_t i = 0; i < 4; ++i)
-        *seats[i] = std::make_unique<Player>(static_cast<int>(i), i < occupants.size() ? occupants[i] : nullptr);
+        *seats[i] =
+            std::make_unique<Player>(static_cast<int>(i), i < occupants.size() ? occupants[i] : nullptr);
     party_->setRoom(room_.get());
 
     selfID_ = party_->player1->clientID();
@@ -87,7 +89,8 @@ void TableMain::registerListeners()
         {&V::MSG_FOUT_OPNIEUW_HERVERDELEN, &TableMain::msgFoutOpnieuwHerverdelen},
     };
     for (const auto& [name, handler] : listeners)
-        room_->addEventListener(*name, this, [this, handler = handler](const RoomMessage& m) { (this->*handler)(m); });
+        room_->addEventListener(*name, this,
+                                [this, handler = handler](const RoomMessage& m) { (this->*handler)(m); });
 }
 
 void TableMain::msgComputerDeal(const RoomMessage&)
@@ -122,4 +125,4 @@ void TableMain::resetDealBinnen10Sec()
         doComputerDeal();
 }
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -31,7 +31,7 @@ int tricksOf(const Game& game, std::size_t team)
 {
     return team < game.teams.size() ? static_cast<int>(game.teams[team].slagen.size()) : 0;
 }
-}  // namespace
+} // namespace
 
 void TableMain::msgPlayCardListener(const RoomMessage& message)
 {
@@ -167,7 +167,8 @@ void TableMain::laatsteSlagInzien()
     auto view = std::make_unique<PopupLaatsteSlag>(vc_, *popupManager_);
     view->setBackHandler([this] { laatsteSlagTerug(); });
     popupLaatsteSlag_ = popupManager_->addPopUp(std::move(view));
-    const rules::LaatsteSlagGeometry g = rules::laatsteSlagGeometry(vc_.tableStageWidth, vc_.tableStageHeight);
+    const rules::LaatsteSlagGeometry g =
+        rules::laatsteSlagGeometry(vc_.tableStageWidth, vc_.tableStageHeight);
     laatsteSlagKaarten_ = slag->cards;
     for (std::size_t i = 0; i < laatsteSlagKaarten_.size() && i < g.x.size(); ++i) {
         C_card* card = laatsteSlagKaarten_[i];
@@ -198,4 +199,4 @@ void TableMain::laatsteSlagTerug()
     laatsteSlagKaarten_.clear();
 }
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -30,7 +30,7 @@ std::unique_ptr<scene::Node> label(const QString& text)
     node->touchable = false;
     return node;
 }
-}  // namespace
+} // namespace
 
 void TableMain::setVisuals()
 {
@@ -145,4 +145,4 @@ void TableMain::doBackgroundCarpet()
     vc_.currentBackgroundTiles = needed;
 }
 
-}  // namespace tarvel
+} // namespace tarvel
