@@ -96,6 +96,9 @@ Item {
                 from: screenItem.screen.zoomMinimum
                 to: screenItem.screen.zoomMaximum
                 value: screenItem.screen.zoomValue
+                // Any value by the pointer; the keys move it by a twentieth.
+                stepSize: 0.05
+                snapMode: Slider.NoSnap
                 onMoved: screenItem.screen.zoomValue = value
                 Layout.preferredWidth: Math.max(120, screenItem.fieldWidth - btnResize.implicitWidth - 5)
                 Accessible.role: Accessible.Slider

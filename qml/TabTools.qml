@@ -71,6 +71,8 @@ Item {
             from: tabItem.tab.snelheidMinimum
             to: tabItem.tab.snelheidMaximum
             value: tabItem.tab.snelheid
+            stepSize: 0.25
+            snapMode: Slider.NoSnap
             onMoved: tabItem.tab.snelheid = value
             Layout.preferredWidth: tabItem.tab.snelheidSliderWidth
             Layout.preferredHeight: tabItem.rowHeight
@@ -94,6 +96,8 @@ Item {
             from: tabItem.tab.zoomMinimum
             to: tabItem.tab.zoomMaximum
             value: tabItem.tab.zoomValue
+            stepSize: 0.05
+            snapMode: Slider.NoSnap
             onMoved: tabItem.tab.zoomValue = value
             Layout.preferredWidth: tabItem.labelWidth
             Layout.preferredHeight: tabItem.rowHeight
