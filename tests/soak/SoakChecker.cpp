@@ -4,16 +4,19 @@
 #include "ViewConstants.h"
 #include "cards/C_card.h"
 #include "cards/Deck.h"
+#include "cards/V_card.h"
+#include "computer/ComputerPlayerCode.h"
 #include "records/Game.h"
 #include "records/Party.h"
 #include "records/Player.h"
 #include "records/PointsObject.h"
+#include "records/V_Player.h"
 #include "table/TableMain.h"
 #include "union/Payload.h"
 
 #include <QStringList>
 
-#include <map>
+#include <array>
 #include <vector>
 
 namespace tarvel::sim {
@@ -24,6 +27,23 @@ using V = ViewConstants;
 
 constexpr int CARDS_PER_HAND = 13;
 constexpr std::size_t CARDS_PER_TRICK = 4;
+constexpr int LOWEST_VALUE = 2;
+constexpr int HIGHEST_VALUE = 14;
+constexpr int VALUES = HIGHEST_VALUE - LOWEST_VALUE + 1;
+
+// 0 to 51 for a real card, -1 for anything else.
+int cardKey(int soort, int value)
+{
+    if (soort < 1 || soort > 4 || value < LOWEST_VALUE || value > HIGHEST_VALUE)
+        return -1;
+    return (soort - 1) * VALUES + (value - LOWEST_VALUE);
+}
+
+std::uint64_t cardBit(int soort, int value)
+{
+    const int key = cardKey(soort, value);
+    return key < 0 ? 0 : std::uint64_t{1} << key;
+}
 
 int seatOf(const Party& party, const QString& clientID)
 {
@@ -202,16 +222,19 @@ void SoakChecker::checkCards(PartyDriver& party)
     if (deck == nullptr || p == nullptr)
         return;
     ++counts_.cardChecks;
-    std::map<const C_card*, CardPlaces> places;
+    // Runs after every step of every party: plain arrays by card key, no names until a fault.
+    std::array<const C_card*, DECK_SIZE> byKey{};
     for (const C_card* card : deck->cardsOrig)
-        places[card];
+        if (const int key = cardKey(card->soort, card->value); key >= 0)
+            byKey[static_cast<std::size_t>(key)] = card;
+    std::array<CardPlaces, DECK_SIZE> places{};
     std::vector<const C_card*> strangers;
     const auto count = [&](const C_card* card, int CardPlaces::*where) {
-        const auto it = places.find(card);
-        if (it == places.end())
+        const int key = card != nullptr ? cardKey(card->soort, card->value) : -1;
+        if (key < 0 || byKey[static_cast<std::size_t>(key)] != card)
             strangers.push_back(card);
         else
-            ++(it->second.*where);
+            ++(places[static_cast<std::size_t>(key)].*where);
     };
     for (const C_card* card : deck->cards)
         count(card, &CardPlaces::pile);
@@ -232,11 +255,18 @@ void SoakChecker::checkCards(PartyDriver& party)
             for (const C_card* card : trick)
                 count(card, &CardPlaces::trick);
         }
-    if (!strangers.empty())
-        party.fail(QStringLiteral("cards that are not of the deck are on the table: ") + names(strangers));
+    if (!strangers.empty()) {
+        party.fail(
+            QStringLiteral("%1 cards that are not of the deck are on the table").arg(strangers.size()));
+        return;
+    }
 
     std::vector<const C_card*> lost, twice, playedAndHeld;
-    for (const auto& [card, at] : places) {
+    for (std::size_t key = 0; key < places.size(); ++key) {
+        const CardPlaces& at = places[key];
+        const C_card* card = byKey[key];
+        if (card == nullptr)
+            continue;
         if (at.pile + at.hand + at.trick == 0)
             lost.push_back(card);
         // The old game's tricks still name the cards gathered from them; the pile and the
@@ -254,6 +284,36 @@ void SoakChecker::checkCards(PartyDriver& party)
         party.fail(QStringLiteral("cards played and still held: ") + names(playedAndHeld));
     if (open && !deck->cards.empty())
         party.fail(QStringLiteral("%1 cards lie in the pile during a game").arg(deck->cards.size()));
+    if (open)
+        checkComputerHands(party);
+}
+
+// During a game each computer's own hand, which it knows only from the messages, is its
+// seat's hand at the table.
+void SoakChecker::checkComputerHands(PartyDriver& party)
+{
+    TableMain& table = party.table();
+    for (int nummer = 1; nummer <= 3; ++nummer) {
+        const ComputerPlayerCode* computer = table.computer(nummer);
+        if (computer == nullptr || computer->self() == nullptr)
+            continue;
+        const Player* seat = table.party()->players.at(static_cast<std::size_t>(computer->selfI()));
+        std::uint64_t seen = 0;
+        for (const V_card* card : computer->self()->cards)
+            seen |= cardBit(card->soort, card->value);
+        std::uint64_t held = 0;
+        for (const C_card* card : seat->cards)
+            held |= cardBit(card->soort, card->value);
+        if (seen == held && computer->self()->cards.size() == seat->cards.size())
+            continue;
+        QStringList seenNames;
+        for (const V_card* card : computer->self()->cards)
+            seenNames << card->naam;
+        std::vector<const C_card*> heldCards(seat->cards.begin(), seat->cards.end());
+        party.fail(QStringLiteral("computer %1 thinks it holds %2, but its seat holds %3")
+                       .arg(nummer)
+                       .arg(seenNames.join(QStringLiteral(", ")), names(heldCards)));
+    }
 }
 
 void SoakChecker::checkTimes(PartyDriver& party)

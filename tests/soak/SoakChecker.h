@@ -1,7 +1,8 @@
 // Watches one simulated party and fails it at the first broken promise of the table: a card
-// lost or held twice, a hand that is not 13 cards after a deal, a game whose points do not
-// add up to zero, a score row that is not the seats' running totals, a deal that neither ends
-// in a score row, an all-pass nor a redeal in time, or the wrong seat asked to deal.
+// lost or held twice, a hand that is not 13 cards after a deal, a computer whose own hand is
+// not its seat's, a game whose points do not add up to zero, a score row that is not the
+// seats' running totals, a deal that neither ends in a score row, an all-pass nor a redeal in
+// time, or the wrong seat asked to deal.
 #pragma once
 
 #include <QString>
@@ -51,6 +52,7 @@ private:
     void checkScoreRows(PartyDriver& party);
     void checkTimes(PartyDriver& party);
     void checkFullHands(PartyDriver& party);
+    void checkComputerHands(PartyDriver& party);
     void dealRequested(PartyDriver& party, const RoomMessage& message);
     void dealt(PartyDriver& party);
     void cardPlayed(PartyDriver& party, const RoomMessage& message);
