@@ -24,6 +24,7 @@ from xwindow import Game, Home, Screen  # noqa: E402
 
 FRAME = re.compile(r"frame rendered in (\d+)ms, sync=(\d+), render=(\d+), swap=(\d+)")
 TICKS = os.sysconf("SC_CLK_TCK")
+PAUSE_MS = 100
 
 
 class Watched:
@@ -179,7 +180,10 @@ def main():
     print(f"idle CPU over {args.idle_seconds:.0f} s: game at the table {idle['game']:.2f} %, bare window {idle['bare']:.2f} %")
 
     gaps, totals = deal_frames(args.app, 4)
-    print(f"deal at 720x900, ms between frames: {summary(gaps)}")
+    # Nothing is drawn while nothing moves: a long gap is a pause between two movements.
+    moving = [g for g in gaps if g < PAUSE_MS]
+    pauses = [round(g) for g in gaps if g >= PAUSE_MS]
+    print(f"deal at 720x900, ms between frames while cards move: {summary(moving)}; pauses {pauses}")
     print(f"deal at 720x900, ms per frame:      {summary(totals)}")
     return 0
 

@@ -347,8 +347,16 @@ void SceneView::touchEvent(QTouchEvent* event)
             break;
         }
     }
-    if (touchId_ < 0 && event->type() == QEvent::TouchBegin)
+    // A finger on a card keeps its touches on this view; any other finger is left to what
+    // lies below.
+    if (touchId_ < 0 && event->type() == QEvent::TouchBegin) {
         event->ignore();
+    } else {
+        event->accept();
+        for (const QEventPoint& point : event->points())
+            if (point.id() == touchId_)
+                event->setExclusiveGrabber(point, this);
+    }
 }
 
 void SceneView::touchUngrabEvent()
