@@ -24,6 +24,8 @@ Item {
             anchors.fill: parent
             atlas: root.main.atlas
             node: root.table ? root.table.contentNode : undefined
+            Accessible.role: Accessible.Graphic
+            Accessible.name: "Tafel"
         }
 
         Navigator {
@@ -38,12 +40,15 @@ Item {
             anchors.fill: parent
             atlas: root.main.atlas
             node: root.table ? root.table.fuzzyNode : undefined
+            Accessible.ignored: true
         }
         // The cards a dialog shows.
         SceneView {
             anchors.fill: parent
             atlas: root.main.atlas
             node: root.table ? root.table.overlayNode : undefined
+            Accessible.role: Accessible.Graphic
+            Accessible.name: "Kaarten"
         }
 
         Loader {

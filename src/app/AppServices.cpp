@@ -31,4 +31,4 @@ void TranscriptFile::write(const QByteArray& line)
     file_.write(line);
 }
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -38,4 +38,4 @@ private:
     QFile file_;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -29,8 +29,10 @@ bool Atlas::load(const QString& imagePath, const QString& descriptionPath)
     const QJsonObject list = root.value(QStringLiteral("frames")).toObject();
     for (auto it = list.begin(); it != list.end(); ++it) {
         const QJsonObject r = it.value().toObject();
-        frames.insert(it.key(), QRectF(r.value(QStringLiteral("x")).toDouble(), r.value(QStringLiteral("y")).toDouble(),
-                                       r.value(QStringLiteral("w")).toDouble(), r.value(QStringLiteral("h")).toDouble()));
+        frames.insert(it.key(),
+                      QRectF(r.value(QStringLiteral("x")).toDouble(), r.value(QStringLiteral("y")).toDouble(),
+                             r.value(QStringLiteral("w")).toDouble(),
+                             r.value(QStringLiteral("h")).toDouble()));
     }
     decoding_ = std::async(std::launch::async, [imagePath] {
         return QImage(imagePath).convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -63,8 +65,9 @@ QSGTexture* Atlas::texture(QQuickWindow* window)
         return texture;
     watched_.insert(window);
     // The scene graph of a window can go away (hidden window, lost context) and come back.
-    connect(window, &QQuickWindow::sceneGraphInvalidated, this, [this, window] { delete textures_.take(window); },
-            Qt::DirectConnection);
+    connect(
+        window, &QQuickWindow::sceneGraphInvalidated, this, [this, window] { delete textures_.take(window); },
+        Qt::DirectConnection);
     connect(window, &QObject::destroyed, this, [this, window] {
         textures_.remove(window);
         watched_.remove(window);
@@ -72,4 +75,4 @@ QSGTexture* Atlas::texture(QQuickWindow* window)
     return texture;
 }
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -49,4 +49,4 @@ private:
     QSet<QQuickWindow*> watched_;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

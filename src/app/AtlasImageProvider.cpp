@@ -4,7 +4,8 @@
 
 namespace tarvel {
 
-AtlasImageProvider::AtlasImageProvider(const Atlas& atlas) : QQuickImageProvider(QQuickImageProvider::Image), atlas_(atlas)
+AtlasImageProvider::AtlasImageProvider(const Atlas& atlas)
+    : QQuickImageProvider(QQuickImageProvider::Image), atlas_(atlas)
 {
 }
 
@@ -19,4 +20,4 @@ QImage AtlasImageProvider::requestImage(const QString& id, QSize* size, const QS
     return image;
 }
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -18,4 +18,4 @@ private:
     const Atlas& atlas_;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

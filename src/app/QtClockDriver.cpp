@@ -94,4 +94,4 @@ void QtClockDriver::onFrame()
         advanceTo(realNow());
 }
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -9,7 +9,7 @@
 namespace platform {
 class Scheduler;
 class Tweener;
-}  // namespace platform
+} // namespace platform
 
 namespace tarvel {
 
@@ -55,4 +55,4 @@ private:
     QTimer frameTimer_;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

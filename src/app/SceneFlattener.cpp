@@ -59,7 +59,12 @@ private:
         case scene::Node::Kind::Text:
             // A text's size is that of its lettering, known only when it is drawn.
             if (!node.text.isEmpty())
-                add({DrawItem::Type::Text, &node, {}, QRectF(t.x, t.y, rect.width(), rect.height()), t.opacity, t.scaleY},
+                add({DrawItem::Type::Text,
+                     &node,
+                     {},
+                     QRectF(t.x, t.y, rect.width(), rect.height()),
+                     t.opacity,
+                     t.scaleY},
                     false);
             return;
         }
@@ -84,7 +89,7 @@ private:
     QRectF clip_;
 };
 
-}  // namespace
+} // namespace
 
 std::vector<DrawItem> flattenScene(const scene::Node& root, const QRectF& clip)
 {
@@ -103,4 +108,4 @@ std::vector<DrawItem> flattenScene(const scene::Node& root, const QRectF& clip)
     return std::move(flattener.items);
 }
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -15,10 +15,10 @@ struct DrawItem {
     enum class Type { Picture, Rectangle, Text };
     Type type = Type::Picture;
     const scene::Node* node = nullptr;
-    QString texture;     // the atlas picture (for an effect, the effect's picture)
-    QRectF rect;         // in stage coordinates
+    QString texture; // the atlas picture (for an effect, the effect's picture)
+    QRectF rect;     // in stage coordinates
     double opacity = 1;
-    double scale = 1;    // the node's scale on the stage, so a text can be drawn sharp
+    double scale = 1; // the node's scale on the stage, so a text can be drawn sharp
 };
 
 // Draws what the root and its visible descendants show, taking the root's ancestors into
@@ -26,4 +26,4 @@ struct DrawItem {
 // coordinates) are left out; an empty clip keeps everything.
 std::vector<DrawItem> flattenScene(const scene::Node& root, const QRectF& clip = {});
 
-}  // namespace tarvel
+} // namespace tarvel

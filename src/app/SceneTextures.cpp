@@ -19,7 +19,7 @@ QString keyOf(const TextStyle& style, double pixelScale)
         .arg(style.text);
 }
 
-}  // namespace
+} // namespace
 
 SceneTextures::~SceneTextures()
 {
@@ -62,4 +62,4 @@ void SceneTextures::clear()
     texts_.clear();
 }
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -38,4 +38,4 @@ private:
     QHash<QString, Entry> texts_;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -45,7 +45,7 @@ public:
         while (entries.size() > count) {
             QSGOpacityNode* node = entries.back().opacity;
             removeChildNode(node);
-            delete node;  // deletes its leaf too
+            delete node; // deletes its leaf too
             entries.pop_back();
         }
     }
@@ -99,7 +99,7 @@ QSGNode* makeLeaf(QQuickWindow* window, DrawItem::Type type)
     return image;
 }
 
-}  // namespace
+} // namespace
 
 SceneView::SceneView(QQuickItem* parent) : QQuickItem(parent)
 {
@@ -166,7 +166,8 @@ void SceneView::refresh()
     if (viewsFrozen())
         return;
     // A timer that changed nothing on this view costs no frame.
-    const std::size_t signature = root_ != nullptr ? signatureOf(flattenScene(*root_, QRectF(0, 0, width(), height()))) : 0;
+    const std::size_t signature =
+        root_ != nullptr ? signatureOf(flattenScene(*root_, QRectF(0, 0, width(), height()))) : 0;
     if (signatureValid_ && signature == drawnSignature_ && sizeDrawn_ == size())
         return;
     signatureValid_ = true;
@@ -183,10 +184,13 @@ QSGNode* SceneView::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
         if (textures_ == nullptr) {
             textures_ = new SceneTextures;
             // When the scene graph goes, our nodes go with it; the textures must follow.
-            connect(window(), &QQuickWindow::sceneGraphInvalidated, this, [this] {
-                delete textures_;
-                textures_ = nullptr;
-            }, Qt::DirectConnection);
+            connect(
+                window(), &QQuickWindow::sceneGraphInvalidated, this,
+                [this] {
+                    delete textures_;
+                    textures_ = nullptr;
+                },
+                Qt::DirectConnection);
         }
     }
     const std::vector<DrawItem> items =
@@ -208,7 +212,7 @@ QSGNode* SceneView::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
         if (item.type == DrawItem::Type::Picture) {
             sourceRect = atlas_->frame(item.texture);
             if (sourceRect.isEmpty())
-                continue;  // a picture the atlas does not hold
+                continue; // a picture the atlas does not hold
         }
         if (used == rootNode->entries.size()) {
             SceneRootNode::Slot slot;
@@ -367,4 +371,4 @@ void SceneView::touchUngrabEvent()
     }
 }
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -74,7 +74,7 @@ private:
     std::size_t drawnSignature_ = 0;
     bool signatureValid_ = false;
     QSizeF sizeDrawn_;
-    SceneTextures* textures_ = nullptr;  // lives on the render thread
+    SceneTextures* textures_ = nullptr; // lives on the render thread
 };
 
-}  // namespace tarvel
+} // namespace tarvel

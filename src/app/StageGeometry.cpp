@@ -21,4 +21,4 @@ StageGeometry computeStageGeometry(QSizeF windowDevice, double zoomFactor, QSize
     return g;
 }
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -11,14 +11,16 @@
 
 namespace tarvel {
 
-TableTranscript::TableTranscript(TableContext& context, std::unique_ptr<TranscriptFile> file, std::uint64_t seed)
+TableTranscript::TableTranscript(TableContext& context, std::unique_ptr<TranscriptFile> file,
+                                 std::uint64_t seed)
     : context_(context), file_(std::move(file)), seed_(seed)
 {
     TranscriptFile* sink = file_.get();
     recorder_ = std::make_unique<sim::PartyRecorder>(context_.table(), context_.scheduler(),
                                                      [sink](const QByteArray& line) { sink->write(line); });
     // Nothing goes through the room before the table starts; its first message starts the record.
-    context_.table().room()->setMessageObserver([this](const RoomMessage& message) { onFirstMessage(message); });
+    context_.table().room()->setMessageObserver(
+        [this](const RoomMessage& message) { onFirstMessage(message); });
 }
 
 TableTranscript::~TableTranscript()
@@ -57,4 +59,4 @@ void TableTranscript::onPanelsBuilt()
     recorder_->attach();
 }
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -131,4 +131,4 @@ void TableViewModel::checkPanels()
     }
 }
 
-}  // namespace tarvel
+} // namespace tarvel

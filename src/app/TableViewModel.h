@@ -78,4 +78,4 @@ private:
     QPointer<QObject> berichten_;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

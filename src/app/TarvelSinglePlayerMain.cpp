@@ -55,7 +55,7 @@ bool isInputEvent(QEvent::Type type)
     }
 }
 
-}  // namespace
+} // namespace
 
 TarvelSinglePlayerMain::TarvelSinglePlayerMain(QObject* parent) : QObject(parent) {}
 
@@ -84,7 +84,8 @@ bool TarvelSinglePlayerMain::start()
     view_->setGeometry(view_->screen()->geometry());
     startTable();
     view_->installEventFilter(this);
-    view_->engine()->addImageProvider(QString::fromLatin1(AtlasImageProvider::ID), new AtlasImageProvider(atlas_));
+    view_->engine()->addImageProvider(QString::fromLatin1(AtlasImageProvider::ID),
+                                      new AtlasImageProvider(atlas_));
     view_->setInitialProperties({{QStringLiteral("main"), QVariant::fromValue(this)}});
     view_->setSource(MAIN_VIEW);
     if (view_->status() != QQuickView::Ready) {
@@ -258,4 +259,4 @@ void TarvelSinglePlayerMain::onApplicationStateChanged(Qt::ApplicationState stat
     }
 }
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -96,4 +96,4 @@ private:
     bool wasActive_ = false;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

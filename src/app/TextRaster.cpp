@@ -38,4 +38,4 @@ QImage rasterText(const TextStyle& style, double pixelScale)
     return image;
 }
 
-}  // namespace tarvel
+} // namespace tarvel

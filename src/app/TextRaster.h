@@ -10,7 +10,7 @@ namespace tarvel {
 
 struct TextStyle {
     QString text;
-    double fontSize = 16;    // logical pixels
+    double fontSize = 16; // logical pixels
     std::uint32_t color = 0xFFFFFFFF;
     bool bold = false;
     bool operator==(const TextStyle& other) const = default;
@@ -20,4 +20,4 @@ struct TextStyle {
 // thin dark edge, so a name stays readable on the carpet and on the green of the table.
 QImage rasterText(const TextStyle& style, double pixelScale);
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -70,7 +70,8 @@ protected:
     QQuickView& show(const QString& view, const QVariantMap& properties)
     {
         window = std::make_unique<QQuickView>();
-        window->engine()->addImageProvider(QString::fromLatin1(AtlasImageProvider::ID), new AtlasImageProvider(atlas));
+        window->engine()->addImageProvider(QString::fromLatin1(AtlasImageProvider::ID),
+                                           new AtlasImageProvider(atlas));
         window->setResizeMode(QQuickView::SizeRootObjectToView);
         // As behind a dialog: the table dimmed by the dark layer.
         window->setColor(QColor(0x2e, 0x35, 0x30));
@@ -85,14 +86,18 @@ protected:
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         QTest::qWait(20);
-        EXPECT_TRUE(warnings().isEmpty()) << view.toStdString() << ": " << warnings().join('\n').toStdString();
+        EXPECT_TRUE(warnings().isEmpty())
+            << view.toStdString() << ": " << warnings().join('\n').toStdString();
         // Kept for a look at the views: build/tests/e2e/views/.
         QDir().mkpath(QStringLiteral(QT_TESTCASE_BUILDDIR "/views"));
         window->grabWindow().save(QStringLiteral(QT_TESTCASE_BUILDDIR "/views/%1.png").arg(view));
         return *window;
     }
 
-    QVariantMap popupProperty(QObject* popup) { return {{QStringLiteral("popup"), QVariant::fromValue(popup)}}; }
+    QVariantMap popupProperty(QObject* popup)
+    {
+        return {{QStringLiteral("popup"), QVariant::fromValue(popup)}};
+    }
 
     test::UiContext ctx;
     Atlas atlas;
@@ -142,17 +147,20 @@ TEST_F(QmlViewsTest, AWithdrawnBiddingButtonSendsNothing)
                                         QStringLiteral("3"));
     QQuickView& view = show(question.viewName(), popupProperty(&question));
     int sent = 0;
-    ctx.room.addEventListener(ViewConstants::MSG_ANTWOORD_GA_JE_ERVOOR, this, [&](const RoomMessage&) { ++sent; });
+    ctx.room.addEventListener(ViewConstants::MSG_ANTWOORD_GA_JE_ERVOOR, this,
+                              [&](const RoomMessage&) { ++sent; });
     // Only "Passen" is offered: the focus is on it, the other buttons are dimmed and do nothing.
     auto* ja = view.rootObject()->findChild<QQuickItem*>(QStringLiteral("btnJa"));
     ASSERT_NE(ja, nullptr);
     EXPECT_DOUBLE_EQ(ja->opacity(), Popup::DISABLED_ALPHA);
-    QTest::mouseClick(&view, Qt::LeftButton, {}, ja->mapToScene(QPointF(ja->width() / 2, ja->height() / 2)).toPoint());
+    QTest::mouseClick(&view, Qt::LeftButton, {},
+                      ja->mapToScene(QPointF(ja->width() / 2, ja->height() / 2)).toPoint());
     EXPECT_EQ(sent, 0);
     auto* nee = view.rootObject()->findChild<QQuickItem*>(QStringLiteral("btnNee"));
     ASSERT_NE(nee, nullptr);
     EXPECT_TRUE(nee->hasActiveFocus());
-    QTest::mouseClick(&view, Qt::LeftButton, {}, nee->mapToScene(QPointF(nee->width() / 2, nee->height() / 2)).toPoint());
+    QTest::mouseClick(&view, Qt::LeftButton, {},
+                      nee->mapToScene(QPointF(nee->width() / 2, nee->height() / 2)).toPoint());
     EXPECT_EQ(sent, 1);
 }
 
@@ -168,18 +176,20 @@ TEST_F(QmlViewsTest, TheScreensAndTabsLoadCleanly)
     TabBerichten berichten(ctx.vc, *ctx.manager);
     berichten.print(QStringLiteral("Speler moet delen"));
     TabScore score;
-    score.addNames(QStringLiteral("Speler"), QStringLiteral("Jan-01"), QStringLiteral("Jef-02"), QStringLiteral("Jos-03"));
+    score.addNames(QStringLiteral("Speler"), QStringLiteral("Jan-01"), QStringLiteral("Jef-02"),
+                   QStringLiteral("Jos-03"));
     TabTools tools(ctx.vc, *ctx.settings, *ctx.manager, ctx.table);
     GameTabs tabs(score);
-    show(QStringLiteral("ScreenGame"), {{QStringLiteral("tabs"), QVariant::fromValue<QObject*>(&tabs)},
-                                        {QStringLiteral("berichten"), QVariant::fromValue<QObject*>(&berichten)},
-                                        {QStringLiteral("score"), QVariant::fromValue<QObject*>(&score)},
-                                        {QStringLiteral("tools"), QVariant::fromValue<QObject*>(&tools)}});
+    show(QStringLiteral("ScreenGame"),
+         {{QStringLiteral("tabs"), QVariant::fromValue<QObject*>(&tabs)},
+          {QStringLiteral("berichten"), QVariant::fromValue<QObject*>(&berichten)},
+          {QStringLiteral("score"), QVariant::fromValue<QObject*>(&score)},
+          {QStringLiteral("tools"), QVariant::fromValue<QObject*>(&tools)}});
     tabs.openTools();
     tabs.openScore();
     QTest::qWait(20);
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join('\n').toStdString();
 }
 
-}  // namespace
-}  // namespace tarvel
+} // namespace
+} // namespace tarvel

@@ -128,5 +128,5 @@ TEST_F(SceneViewTest, APressOnNothingTouchableIsLeftToWhatLiesBelow)
     EXPECT_EQ(view->root(), &stage);
 }
 
-}  // namespace
-}  // namespace tarvel
+} // namespace
+} // namespace tarvel

@@ -25,13 +25,15 @@ class StageGeometryTest : public ::testing::TestWithParam<StageCase> {};
 TEST_P(StageGeometryTest, LogicalStageIsWindowOverZoomCutToWholePixels)
 {
     const StageCase c = GetParam();
-    const StageGeometry g = computeStageGeometry({c.windowWidth, c.windowHeight}, c.zoom, {c.windowWidth, c.windowHeight});
+    const StageGeometry g =
+        computeStageGeometry({c.windowWidth, c.windowHeight}, c.zoom, {c.windowWidth, c.windowHeight});
     EXPECT_EQ(g.width, c.width);
     EXPECT_EQ(g.height, c.height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StageGeometryTest,
-                         ::testing::Values(StageCase{1440, 1800, 2, 720, 900}, StageCase{1000, 1300, 1.5, 666, 866},
+                         ::testing::Values(StageCase{1440, 1800, 2, 720, 900},
+                                           StageCase{1000, 1300, 1.5, 666, 866},
                                            StageCase{540, 960, 1, 540, 960}, StageCase{0, 0, 1, 1, 1}));
 
 TEST(StageGeometry, ViewportFitsTheWholeStageAndIsCentred)
@@ -150,11 +152,11 @@ TEST(QtClockDriver, CatchingUpFiresWhatIsDueBeforeInputIsHandled)
     bool fired = false;
     scheduler.singleShot(1, [&] { fired = true; });
     EXPECT_TRUE(driver.isWaitingForDeadline());
-    QTest::qSleep(5);  // real time passes without the event loop running
+    QTest::qSleep(5); // real time passes without the event loop running
     driver.catchUp();
     EXPECT_TRUE(fired);
     EXPECT_GE(scheduler.now(), 1);
 }
 
-}  // namespace
-}  // namespace tarvel
+} // namespace
+} // namespace tarvel

@@ -34,7 +34,7 @@ QStringList logLines(TabBerichten& log)
 
 TEST(TableTouch, ACardDraggedBeforeTheGameBeginsFollowsTheFingerAndFliesBack)
 {
-    TableContext context;  // 720 x 900 at zoom 1, settings in memory, a manual clock
+    TableContext context; // 720 x 900 at zoom 1, settings in memory, a manual clock
     TableMain& table = context.table();
     platform::Scheduler& clock = context.scheduler();
     table.scrJoin()->go();
@@ -43,7 +43,7 @@ TEST(TableTouch, ACardDraggedBeforeTheGameBeginsFollowsTheFingerAndFliesBack)
     auto* deal = qobject_cast<PopupDeal*>(table.popupManager()->shownPopup());
     ASSERT_NE(deal, nullptr);
     deal->deal();
-    clock.advanceBy(3000);  // the cards have reached the hands; the bidding popup is not up yet
+    clock.advanceBy(3000); // the cards have reached the hands; the bidding popup is not up yet
 
     Atlas atlas;
     ASSERT_TRUE(atlas.load(QStringLiteral(":/assets/atlas.png"), QStringLiteral(":/assets/atlas.json")));
@@ -68,12 +68,13 @@ TEST(TableTouch, ACardDraggedBeforeTheGameBeginsFollowsTheFingerAndFliesBack)
                                  table.content.hitTest({400, 250})->parent() == card->parent(),
                              5000);
     QTest::touchEvent(&window, device.get()).release(0, QPoint(400, 250));
-    clock.advanceBy(1500);  // back in the hand, still before the bidding popup
+    clock.advanceBy(1500); // back in the hand, still before the bidding popup
 
-    EXPECT_TRUE(logLines(*table.textScreen()).contains(QStringLiteral("U was niet aan zet! Het spel is nog niet bezig.")))
+    EXPECT_TRUE(logLines(*table.textScreen())
+                    .contains(QStringLiteral("U was niet aan zet! Het spel is nog niet bezig.")))
         << logLines(*table.textScreen()).join('\n').toStdString();
     EXPECT_EQ(table.content.hitTest({double(onCard.x()), double(onCard.y())}), card);
 }
 
-}  // namespace
-}  // namespace tarvel
+} // namespace
+} // namespace tarvel
