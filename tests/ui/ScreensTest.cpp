@@ -187,6 +187,18 @@ TEST_F(ScreenJoinTest, AnUnappliedSliderAsksFirstAndOkStartsWithTheOldZoom)
     EXPECT_EQ(ctx.settings->scale(), 1.5);
 }
 
+TEST(ScreenJoinStoredScale, AScaleWithMoreDecimalsThanTheSliderShowsWasNeverAppliedAndAsksFirst)
+{
+    UiContext ctx;
+    ctx.settings->setScale(1.234);
+    ctx.vc.setZoomFactor(1.234);
+    ScreenNavigator navigator;
+    ScreenJoin join(ctx.vc, *ctx.settings, *ctx.manager, ctx.table, navigator);
+    join.go();
+    EXPECT_NE(qobject_cast<PopupConfirmStartWithoutApplyScale*>(ctx.manager->popupOpen()), nullptr);
+    EXPECT_TRUE(join.active());
+}
+
 TEST_F(ScreenJoinTest, AnnuleerOnTheStartConfirmationStaysOnTheJoinScreen)
 {
     join->sliderZoomTriggered(1.8);

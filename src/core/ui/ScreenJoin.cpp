@@ -137,7 +137,9 @@ void ScreenJoin::go()
         setLblPlayerName(slblPlayerName + MISSING_MARK);
         return;
     }
-    if (Utils::round2comma(zoomValue_) == Utils::round2comma(settings_.scale())) {
+    // The saved scale as it is stored: one with more decimals than the slider shows was never
+    // applied through it.
+    if (Utils::round2comma(zoomValue_) == settings_.scale()) {
         startGame();
         return;
     }
