@@ -161,6 +161,18 @@ TEST(TabToolsZoom, NoZoomRowWhenTheRangeHoldsOneValue)
     EXPECT_FALSE(tools.zoomOffered());
 }
 
+TEST(TabToolsZoom, TheLabelShowsTheZoomInForceUntilTheSliderMoves)
+{
+    UiContext ctx;
+    ctx.settings->setScale(2.5);
+    ctx.vc.setZoomFactor(2.5);
+    TabTools tools(ctx.vc, *ctx.settings, *ctx.manager, ctx.table);
+    EXPECT_EQ(tools.zoomValue(), 1.96);
+    EXPECT_EQ(tools.zoomLabel(), "Zoom:\n2.50");
+    tools.sliderZoomTriggered(1.5);
+    EXPECT_EQ(tools.zoomLabel(), "Zoom:\n1.50");
+}
+
 struct TabSwitch {
     const char* name;
     std::function<void(GameTabs&)> open;

@@ -31,6 +31,9 @@ TabTools::TabTools(ViewConstants& vc, SaveSettings& settings, PopUpManager& mana
     zoomMinimum_ = zoom.minimum;
     zoomMaximum_ = zoom.maximum;
     zoomValue_ = zoom.value;
+    // A stored scale outside the slider's range shows on the slider as its nearer end, but the
+    // label tells the zoom that is in force.
+    zoomGetal_ = vc.zoomFactor();
     resize();
 }
 
@@ -42,8 +45,7 @@ TabTools::~TabTools()
 
 QString TabTools::zoomLabel() const
 {
-    return ZOOM_LABEL + QLatin1Char('\n') +
-           QString::number(Utils::round2comma(zoomValue_), 'f', ZOOM_DECIMALS);
+    return ZOOM_LABEL + QLatin1Char('\n') + QString::number(zoomGetal_, 'f', ZOOM_DECIMALS);
 }
 
 void TabTools::setBevestiging(bool on)
@@ -85,6 +87,7 @@ void TabTools::setZoomValue(double value)
     if (value == zoomValue_)
         return;
     zoomValue_ = value;
+    zoomGetal_ = Utils::round2comma(value);
     emit zoomChanged();
 }
 

@@ -73,7 +73,8 @@ public:
     QString bevestigingLabel() const { return BEVESTIGING_LABEL; }
     QString herverdeelLabel() const { return HERVERDEEL_LABEL; }
     QString snelheidLabel() const { return SNELHEID_LABEL; }
-    // "Zoom:", a line break and the slider's value with two decimals.
+    // "Zoom:", a line break and a number with two decimals: the zoom in force until the slider
+    // moves, then the slider's value.
     QString zoomLabel() const;
     QString herschaalLabel() const { return HERSCHAAL_LABEL; }
     QString infoLabel() const { return INFO_LABEL; }
@@ -136,6 +137,7 @@ private:
     double zoomMinimum_ = 1;
     double zoomMaximum_ = 1;
     double zoomValue_ = 1;
+    double zoomGetal_ = 1;
     bool googleAnalytics_ = false;
     bool herverdeelOffered_ = true;
     double width_ = 0;
