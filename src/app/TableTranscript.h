@@ -2,7 +2,7 @@
 // writes: a start line when the table starts, then every message, log line and score row.
 #pragma once
 
-#include "AppServices.h"
+#include "TranscriptFile.h"
 
 #include <memory>
 

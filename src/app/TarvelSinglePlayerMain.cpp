@@ -1,7 +1,7 @@
 #include "TarvelSinglePlayerMain.h"
 
 #include "AnalyticsSetup.h"
-#include "AppServices.h"
+#include "TranscriptFile.h"
 #include "AtlasImageProvider.h"
 #include "QtClockDriver.h"
 #include "SceneView.h"
@@ -13,6 +13,7 @@
 #include "table/TableContext.h"
 #include "table/TableMain.h"
 #include "ui/ScreenNavigator.h"
+#include "ui/TabTools.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -131,6 +132,12 @@ void TarvelSinglePlayerMain::startTable()
     connect(tableView_.get(), &TableViewModel::panelsChanged, this, [this] {
         if (transcript_)
             transcript_->onPanelsBuilt();
+        // Switching tracking off in the tools also forgets this installation's analytics id.
+        if (auto* tools = qobject_cast<TabTools*>(tableView_->tools()))
+            connect(tools, &TabTools::googleAnalyticsChanged, &analytics_->client(), [this] {
+                if (!context_->vc().TRACK)
+                    analytics_->client().forgetClientId();
+            });
     });
     clock_ = std::make_unique<QtClockDriver>(context_->scheduler(), context_->tweener());
     connect(clock_.get(), &QtClockDriver::advanced, this, &TarvelSinglePlayerMain::onClockAdvanced);

@@ -1,17 +1,7 @@
-#include "AppServices.h"
+#include "TranscriptFile.h"
 
-#include "Ga4Analytics.h"
-
-#include <QCoreApplication>
 
 namespace tarvel {
-
-void AppQuitter::quit()
-{
-    if (analytics_ != nullptr)
-        analytics_->waitForPending(Ga4Analytics::QUIT_WAIT_MS);
-    QCoreApplication::quit();
-}
 
 std::unique_ptr<TranscriptFile> TranscriptFile::fromEnvironment()
 {

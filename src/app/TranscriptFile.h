@@ -1,8 +1,5 @@
-// The services a table gets in the real app: quitting the application (after usage events
-// still on their way had a moment to leave) and the transcript file on request.
+// The transcript file the game writes on request.
 #pragma once
-
-#include "platform/Quitter.h"
 
 #include <QFile>
 #include <QString>
@@ -10,17 +7,6 @@
 #include <memory>
 
 namespace tarvel {
-
-class Ga4Analytics;
-
-class AppQuitter final : public platform::Quitter {
-public:
-    explicit AppQuitter(Ga4Analytics* analytics) : analytics_(analytics) {}
-    void quit() override;
-
-private:
-    Ga4Analytics* analytics_;
-};
 
 // The diagnostic transcript: JSON Lines into the file named by TARVEL_TRANSCRIPT, each line
 // written through at once so a watcher sees it while the game runs. The only variable the
