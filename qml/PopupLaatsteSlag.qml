@@ -1,14 +1,14 @@
-// The four cards of the last trick won, face up, with the button at the bottom.
+// The four cards of the last trick won, face up across the middle of the stage, which the
+// table lays out itself; the button stands at the bottom.
 import QtQuick
 import QtQuick.Layouts
 
 PopupLayout {
     id: dialog
     panelVisible: false
-    CardRow {
-        popup: dialog.popup
-        stage: dialog.stage
-    }
+    alignBottom: true
+    // The table places the cards in stage coordinates.
+    Component.onCompleted: dialog.popup.placeCardsHolder(0, 0)
     GameButton {
         objectName: "btnBack"
         focus: true

@@ -13,6 +13,8 @@ Item {
     property bool scrolls: false
     // Aligns the column at the top of the stage instead of its middle.
     property bool alignTop: false
+    // Aligns the column at the bottom of the stage (the last trick fills the middle).
+    property bool alignBottom: false
     // The cards of a dialog are drawn under its controls: a dialog that shows cards keeps its
     // column clear of the felt panel.
     property bool panelVisible: true
@@ -41,7 +43,9 @@ Item {
         Rectangle {
             id: panel
             x: (flick.width - width) / 2
-            y: frame.alignTop ? 25 : Math.max(25, (flick.height - height) / 2)
+            y: frame.alignTop ? 25
+             : frame.alignBottom ? Math.max(25, flick.height - height - 25)
+             : Math.max(25, (flick.height - height) / 2)
             width: frame.panelVisible ? Math.min(flick.width - 20, Math.max(column.implicitWidth + 50, 260))
                                       : flick.width
             height: column.implicitHeight + 50

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace tarvel {
 namespace {
 
@@ -32,9 +34,14 @@ TEST_P(StageGeometryTest, LogicalStageIsWindowOverZoomCutToWholePixels)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StageGeometryTest,
-                         ::testing::Values(StageCase{1440, 1800, 2, 720, 900},
-                                           StageCase{1000, 1300, 1.5, 666, 866},
-                                           StageCase{540, 960, 1, 540, 960}, StageCase{0, 0, 1, 1, 1}));
+                         ::testing::Values(StageCase{1440, 1800, 2, 720, 900}, StageCase{1000, 1300, 1.5, 666, 866},
+                                           StageCase{540, 960, 1, 540, 960}, StageCase{0, 0, 1, 1, 1}),
+                         [](const ::testing::TestParamInfo<StageCase>& info) {
+                             const StageCase& c = info.param;
+                             return std::to_string(static_cast<int>(c.windowWidth)) + "x" +
+                                    std::to_string(static_cast<int>(c.windowHeight)) + "_zoom" +
+                                    std::to_string(static_cast<int>(c.zoom * 100));
+                         });
 
 TEST(StageGeometry, ViewportFitsTheWholeStageAndIsCentred)
 {

@@ -216,6 +216,8 @@ def first_run(app, size, home, shots):
         game.wait_until_still()
         game.screenshot("messages")
 
+        look_at_dialogs(game, layout, analytics_row)
+
         # "Exit" asks first; "Ja" ends the game.
         game.click(*layout.tab_button(2))
         game.wait_until_still()
@@ -233,6 +235,45 @@ def first_run(app, size, home, shots):
         raise
     finally:
         game.stop()
+
+
+def look_at_dialogs(game, layout, analytics_row):
+    """Opens the dialogs of the tools and the log once each, for a look, and closes them."""
+    game.click(*layout.tab_button(2))
+    game.wait_until_still()
+    game.click(*layout.tools_button(analytics_row))  # "Info"
+    wait_for_gold(game, "the info panel")
+    game.wait_until_still()
+    game.screenshot("info")
+    click_gold(game, "Ga terug")
+    game.wait_until_still()
+    game.click(*layout.tools_button(1))  # "herverdeel kaarten"
+    wait_for_gold(game, "the redeal confirmation")
+    game.wait_until_still()
+    game.screenshot("redeal-confirmation")
+    game.key("Return")  # "Annuleer" has the focus
+    game.wait_until_still()
+    game.click(*layout.tools_button(0))  # "laatste slag inkijken"
+    if wait_for_gold_or_nothing(game):
+        game.wait_until_still()
+        game.screenshot("last-trick")
+        click_gold(game, "Ga terug")
+        game.wait_until_still()
+    game.click(*layout.tab_button(0))
+    game.wait_until_still()
+    game.click(*layout.screen(layout.w / 3, 540 + 15))  # the first line of the log
+    wait_for_gold(game, "the message popup")
+    game.wait_until_still()
+    game.screenshot("message")
+    click_gold(game, "Ok")
+    game.wait_until_still()
+
+
+def wait_for_gold_or_nothing(game, seconds=3):
+    try:
+        return wait_for_gold(game, "a dialog", seconds)
+    except Failure:
+        return None
 
 
 def play_a_card(game, table, layout):
