@@ -2,7 +2,8 @@
 """Window benchmarks under Xvfb, each against the same machine at the same moment:
 
   first frame  the game's join screen against a bare Qt Quick window with one button, from
-               starting the process to the first frame swapped; runs alternate; medians.
+               starting the process to the first frame swapped; runs alternate; medians; with
+               Mesa's shader cache cold (a first start) and warm (every later start).
   idle CPU     the game waiting at the table (the deal dialog up) against the bare window.
   deal frames  the 52-card deal animation at 720 x 900: the time between frames and the time
                each frame took, median, 95th percentile and worst.
@@ -58,6 +59,11 @@ class Watched:
             fields = f.read().rsplit(")", 1)[1].split()
         return (int(fields[11]) + int(fields[12])) / TICKS
 
+    def stop_after_first_frame(self):
+        self.first_frame_ms()
+        time.sleep(0.5)
+        self.stop()
+
     def stop(self):
         self.proc.terminate()
         try:
@@ -74,20 +80,29 @@ def environment(screen, home):
     return env
 
 
-def first_frames(app, bare, runs):
+def first_frames(app, bare, runs, warm):
+    """Cold: a fresh home every run, so Mesa's shader cache is empty, as on a first start.
+    Warm: one home per program, kept between runs, as on every later start."""
     screen = Screen(720, 900)
+    homes = {app: Home(), bare: Home()}
     game, floor = [], []
     try:
+        if warm:
+            for target in (app, bare):
+                Watched([target], environment(screen, homes[target])).stop_after_first_frame()
         for _ in range(runs):
             for target, results in ((app, game), (bare, floor)):
-                home = Home()
+                home = homes[target] if warm else Home()
                 watched = Watched([target], environment(screen, home))
                 results.append(watched.first_frame_ms())
                 time.sleep(0.3)
                 watched.stop()
-                home.remove()
+                if not warm:
+                    home.remove()
     finally:
         screen.close()
+        for home in homes.values():
+            home.remove()
     return game, floor
 
 
@@ -171,10 +186,14 @@ def main():
     parser.add_argument("--idle-seconds", type=float, default=10)
     args = parser.parse_args()
 
-    game, floor = first_frames(args.app, args.bare, args.runs)
-    print(f"first frame, game join screen: median {statistics.median(game):.0f} ms  {sorted(round(v) for v in game)}")
-    print(f"first frame, bare window:      median {statistics.median(floor):.0f} ms  {sorted(round(v) for v in floor)}")
-    print(f"ratio game / bare: {statistics.median(game) / statistics.median(floor):.2f}")
+    for warm in (False, True):
+        game, floor = first_frames(args.app, args.bare, args.runs, warm)
+        cache = "warm" if warm else "cold"
+        print(f"first frame ({cache} shader cache), game join screen: median {statistics.median(game):.0f} ms  "
+              f"{sorted(round(v) for v in game)}")
+        print(f"first frame ({cache} shader cache), bare window:      median {statistics.median(floor):.0f} ms  "
+              f"{sorted(round(v) for v in floor)}")
+        print(f"ratio game / bare ({cache}): {statistics.median(game) / statistics.median(floor):.2f}")
 
     idle = idle_cpu(args.app, args.bare, args.idle_seconds)
     print(f"idle CPU over {args.idle_seconds:.0f} s: game at the table {idle['game']:.2f} %, bare window {idle['bare']:.2f} %")
