@@ -108,6 +108,10 @@ class Table:
                     cards = []
         return cards
 
+    def leading_far_from_human(self):
+        """The seats two and three before the human's (Jan-01 and Jef-02)."""
+        return self.game.start_line()["clients"][1:3]
+
     def turn(self):
         turns = self.game.messages("MSG_NEXT_PLAYER")
         return turns[-1]["var1"] if turns else None
@@ -190,14 +194,17 @@ def first_run(app, size, home, shots):
             game.wait_for("a turn", table.turn, 60)
             turn = table.turn()
             turns_before = len(game.messages("MSG_NEXT_PLAYER"))
-            if turn != table.self_id and not tried_out_of_turn and not table.trick():
-                # A computer leads: the human's card flies back with a remark in the log.
+            if turn in table.leading_far_from_human() and not tried_out_of_turn and not table.trick():
+                # A computer leads, and the next seat is a computer too: the human's card flies
+                # back with a remark in the log, however long the drag takes.
                 game.drag(layout.hand_card(len(table.hand()) - 1), layout.table_centre())
                 game.wait_for("the remark", lambda: "U was niet aan zet!" in game.log_texts(), 10)
                 game.screenshot("out-of-turn")
                 tried_out_of_turn = True
-            elif turn == table.self_id and not played_in_turn:
-                played_in_turn = play_a_card(game, table, layout)
+            elif turn == table.self_id:
+                # The table waits for the human: play on until a computer leads.
+                play_a_card(game, table, layout, look=not played_in_turn)
+                played_in_turn = True
             game.wait_for("the next turn", lambda: len(game.messages("MSG_NEXT_PLAYER")) > turns_before, 60)
 
         # The tools: the confirmation switch off, the analytics switch on.
@@ -276,7 +283,7 @@ def wait_for_gold_or_nothing(game, seconds=3):
         return None
 
 
-def play_a_card(game, table, layout):
+def play_a_card(game, table, layout, look=True):
     """Drags the human's cards onto the table until the referee takes one, and plays it."""
     for index in table.candidates():
         card = table.hand()[index]
@@ -288,12 +295,14 @@ def play_a_card(game, table, layout):
             game.wait_until_still()
             continue
         game.wait_until_still()
-        game.screenshot("kaart-leggen")
+        if look:
+            game.screenshot("kaart-leggen")
         click_gold(game, "Leggen")
         game.wait_for("the human's card on the table", lambda: any(
             m["var1"] == card for m in game.messages("MSG_PLAY_CARD")), 10)
-        game.wait_until_still()
-        game.screenshot("card-played")
+        if look:
+            game.wait_until_still()
+            game.screenshot("card-played")
         return True
     raise Failure("the referee refused every card of the hand")
 

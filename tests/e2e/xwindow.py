@@ -158,8 +158,9 @@ class Game:
         run("import", "-window", "root", path, env=self.xenv())
         return path
 
-    def find_colour(self, rgb, tolerance=24, min_pixels=400):
-        """The centre of the largest block of pixels near this colour (a gold button), or None."""
+    def find_colour(self, rgb, tolerance=24, min_pixels=400, max_height=64):
+        """The centre and size of the largest button-shaped block of pixels near this colour (a
+        gold button), or None."""
         data = self.grab()
         w, h = self.screen.width, self.screen.height
         step = 2
@@ -171,7 +172,7 @@ class Game:
                 if (abs(data[i] - rgb[0]) <= tolerance and abs(data[i + 1] - rgb[1]) <= tolerance
                         and abs(data[i + 2] - rgb[2]) <= tolerance):
                     hits.add((x, y))
-        best = []
+        blocks = []
         seen = set()
         for start in hits:
             if start in seen:
@@ -185,27 +186,30 @@ class Game:
                     if n in hits and n not in seen:
                         seen.add(n)
                         todo.append(n)
-            if len(block) > len(best):
-                best = block
-        if len(best) * step * step < min_pixels:
-            return None
-        xs = [p[0] for p in best]
-        ys = [p[1] for p in best]
-        return ((min(xs) + max(xs)) // 2, (min(ys) + max(ys)) // 2, max(xs) - min(xs), max(ys) - min(ys))
+            blocks.append(block)
+        # A button is a wide, low, solid block; the gold of a court card's robe is none of these.
+        for block in sorted(blocks, key=len, reverse=True):
+            if len(block) * step * step < min_pixels:
+                break
+            xs = [p[0] for p in block]
+            ys = [p[1] for p in block]
+            w, h = max(xs) - min(xs) + step, max(ys) - min(ys) + step
+            if h <= max_height and w >= 1.5 * h and len(block) * step * step >= 0.7 * w * h:
+                return ((min(xs) + max(xs)) // 2, (min(ys) + max(ys)) // 2, w, h)
+        return None
 
     # --- pointer and keys ---------------------------------------------------------------------
     def click(self, x, y):
         run("xdotool", "mousemove", str(int(x)), str(int(y)), "sleep", "0.05", "click", "1", env=self.xenv())
 
     def drag(self, start, end, steps=12):
-        env = self.xenv()
-        run("xdotool", "mousemove", str(int(start[0])), str(int(start[1])), "sleep", "0.05", "mousedown", "1",
-            env=env)
+        """Press, move past the drag threshold in steps, release: one xdotool run, so it is quick."""
+        args = ["xdotool", "mousemove", str(int(start[0])), str(int(start[1])), "sleep", "0.05", "mousedown", "1"]
         for i in range(1, steps + 1):
             x = start[0] + (end[0] - start[0]) * i / steps
             y = start[1] + (end[1] - start[1]) * i / steps
-            run("xdotool", "mousemove", str(int(x)), str(int(y)), "sleep", "0.02", env=env)
-        run("xdotool", "mouseup", "1", env=env)
+            args += ["mousemove", str(int(x)), str(int(y)), "sleep", "0.02"]
+        run(*args, "mouseup", "1", env=self.xenv())
 
     def key(self, *keys):
         run("xdotool", "key", "--delay", "60", *keys, env=self.xenv())
