@@ -54,7 +54,13 @@ public:
 class DeleteTexturesJob : public QRunnable {
 public:
     explicit DeleteTexturesJob(SceneTextures* textures) : textures_(textures) {}
-    void run() override { delete textures_; }
+    // A window destroyed before its next frame deletes its jobs without running them.
+    ~DeleteTexturesJob() override { delete textures_; }
+    void run() override
+    {
+        delete textures_;
+        textures_ = nullptr;
+    }
 
 private:
     SceneTextures* textures_;
@@ -113,8 +119,11 @@ SceneView::~SceneView()
 {
     auto& views = liveViews();
     views.erase(std::remove(views.begin(), views.end(), this), views.end());
+    // The base class's destructor cannot reach releaseResources() any more.
     if (window() == nullptr)
         delete textures_;
+    else
+        releaseResources();
 }
 
 void SceneView::setNode(const QVariant& node)
