@@ -163,11 +163,13 @@ QString SoakReport::text() const
                .arg(tricks)
                .arg(wallSeconds, 0, 'f', 1)
                .arg(wallSeconds > 0 ? static_cast<double>(games) / wallSeconds : 0, 0, 'f', 0);
-    out += QStringLiteral("checked: %1 card counts, %2 dealers, %3 all-passes, %4 redeals\n")
+    out += QStringLiteral("checked: %1 card counts, %2 dealers, %3 all-passes, %4 redeals, %5 deal requests "
+                          "during a deal\n")
                .arg(checks.cardChecks)
                .arg(checks.dealerChecks)
                .arg(checks.allPasses)
-               .arg(checks.redeals);
+               .arg(checks.redeals)
+               .arg(checks.requestsDuringDeal);
     out +=
         QStringLiteral("chaos: %1 redeals (%2 cancelled), %3 last-trick views, %4 speed and %5 confirmation "
                        "changes, %6 resizes, %7 inside waiting windows\n")
