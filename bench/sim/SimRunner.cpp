@@ -12,13 +12,16 @@ namespace tarvel::sim {
 
 namespace {
 
+// What the threads share: the plan, a stop flag, and one hash per party, so that a run of
+// any length keeps no more than eight bytes per party.
 struct SharedRun {
     const SimOptions& options;
     const PartyFunction& playParty;
-    const std::vector<PartyPlan>& plans;
+    std::uint64_t parties;
+    std::vector<std::uint64_t> hashes;
     std::atomic<bool> failed{false};
     std::mutex mutex;
-    std::vector<PartyResult> results;
+    SimSummary totals;
 };
 
 std::unique_ptr<QFile> openTranscript(const SimOptions& options, int thread)
@@ -41,39 +44,40 @@ PartyResult failedToOpen(const SimOptions& options, int thread)
 void playThread(SharedRun& run, int thread)
 {
     std::unique_ptr<QFile> file = openTranscript(run.options, thread);
-    std::vector<PartyResult> mine;
+    SimSummary mine;
     if (!run.options.transcript.isEmpty() && !file) {
-        mine.push_back(failedToOpen(run.options, thread));
+        mine.add(failedToOpen(run.options, thread));
         run.failed = true;
     }
     TranscriptWriter::LineSink sink;
     if (file)
         sink = [f = file.get()](const QByteArray& line) { f->write(line); };
-    const auto step = static_cast<std::size_t>(run.options.threads);
-    for (std::size_t p = static_cast<std::size_t>(thread); p < run.plans.size() && !run.failed; p += step) {
-        PartyResult result = run.playParty(run.plans[p], run.options, sink);
+    const auto step = static_cast<std::uint64_t>(run.options.threads);
+    for (std::uint64_t p = static_cast<std::uint64_t>(thread); p < run.parties && !run.failed; p += step) {
+        const PartyResult result = run.playParty(planParty(run.options, p), run.options, sink);
+        run.hashes[p] = result.hash;
         if (!result.failure.isEmpty())
             run.failed = true;
-        mine.push_back(std::move(result));
+        mine.add(result);
     }
     const std::lock_guard<std::mutex> lock(run.mutex);
-    for (PartyResult& r : mine)
-        run.results.push_back(std::move(r));
+    run.totals.add(mine);
 }
 
 }  // namespace
 
-std::vector<PartyPlan> planParties(const SimOptions& options)
+std::uint64_t partyCount(const SimOptions& options)
 {
-    std::vector<PartyPlan> plans;
     const auto perParty = static_cast<std::uint64_t>(options.partyGames);
-    std::uint64_t left = options.games;
-    for (std::uint64_t index = 0; left > 0; ++index) {
-        const std::uint64_t games = std::min(left, perParty);
-        plans.push_back({index, options.seed + index, games});
-        left -= games;
-    }
-    return plans;
+    return (options.games + perParty - 1) / perParty;
+}
+
+PartyPlan planParty(const SimOptions& options, std::uint64_t index)
+{
+    const auto perParty = static_cast<std::uint64_t>(options.partyGames);
+    const std::uint64_t before = index * perParty;
+    const std::uint64_t games = options.games > before ? std::min(options.games - before, perParty) : 0;
+    return {index, options.seed + index, games};
 }
 
 QString transcriptPath(const SimOptions& options, int thread)
@@ -95,8 +99,8 @@ QString reproduceCommand(const PartyPlan& plan, const SimOptions& options)
 
 SimSummary runSimulation(const SimOptions& options, const PartyFunction& playParty)
 {
-    const std::vector<PartyPlan> plans = planParties(options);
-    SharedRun run{options, playParty, plans};
+    const std::uint64_t parties = partyCount(options);
+    SharedRun run{options, playParty, parties, std::vector<std::uint64_t>(parties)};
     const auto started = std::chrono::steady_clock::now();
     if (options.threads <= 1) {
         playThread(run, 0);
@@ -108,7 +112,10 @@ SimSummary runSimulation(const SimOptions& options, const PartyFunction& playPar
             t.join();
     }
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
-    return summarize(std::move(run.results), wall.count());
+    SimSummary summary = std::move(run.totals);
+    summary.wallSeconds = wall.count();
+    summary.hash = combineHashes(run.hashes);
+    return summary;
 }
 
 }  // namespace tarvel::sim

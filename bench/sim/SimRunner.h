@@ -27,7 +27,8 @@ using PartyFunction =
     std::function<PartyResult(const PartyPlan&, const SimOptions&, const TranscriptWriter::LineSink&)>;
 
 // Full parties of partyGames, the last one with what is left.
-std::vector<PartyPlan> planParties(const SimOptions& options);
+std::uint64_t partyCount(const SimOptions& options);
+PartyPlan planParty(const SimOptions& options, std::uint64_t index);
 // FILE with one thread, FILE.k for thread k otherwise.
 QString transcriptPath(const SimOptions& options, int thread);
 // A command line that replays exactly this party as party 0 of its own run.

@@ -1,7 +1,5 @@
 #include "SimSummary.h"
 
-#include <algorithm>
-
 namespace tarvel::sim {
 
 namespace {
@@ -27,24 +25,21 @@ std::uint64_t combineHashes(const std::vector<std::uint64_t>& partyHashes)
     return hash;
 }
 
-SimSummary summarize(std::vector<PartyResult> parties, double wallSeconds)
+void SimSummary::add(const PartyResult& party)
 {
-    std::sort(parties.begin(), parties.end(),
-              [](const PartyResult& a, const PartyResult& b) { return a.index < b.index; });
-    SimSummary summary;
-    summary.wallSeconds = wallSeconds;
-    std::vector<std::uint64_t> hashes;
-    hashes.reserve(parties.size());
-    for (const PartyResult& party : parties) {
-        summary.games += party.games;
-        summary.deals += party.deals;
-        summary.tricks += party.tricks;
-        hashes.push_back(party.hash);
-        if (!party.failure.isEmpty())
-            summary.failures.push_back(party);
-    }
-    summary.hash = combineHashes(hashes);
-    return summary;
+    games += party.games;
+    deals += party.deals;
+    tricks += party.tricks;
+    if (!party.failure.isEmpty())
+        failures.push_back(party);
+}
+
+void SimSummary::add(const SimSummary& other)
+{
+    games += other.games;
+    deals += other.deals;
+    tricks += other.tricks;
+    failures.insert(failures.end(), other.failures.begin(), other.failures.end());
 }
 
 QString hashHex(std::uint64_t hash)

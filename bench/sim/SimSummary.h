@@ -36,10 +36,10 @@ struct SimSummary {
 
     double gamesPerSecond() const { return wallSeconds > 0 ? static_cast<double>(games) / wallSeconds : 0; }
     bool ok() const { return failures.empty(); }
+    // Counts the party in; only a failed party is kept.
+    void add(const PartyResult& party);
+    void add(const SimSummary& other);
 };
-
-// Adds the parties up; they may come in any order.
-SimSummary summarize(std::vector<PartyResult> parties, double wallSeconds);
 // With one party this is that party's own transcript hash.
 std::uint64_t combineHashes(const std::vector<std::uint64_t>& partyHashes);
 QString hashHex(std::uint64_t hash);

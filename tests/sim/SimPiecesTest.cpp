@@ -70,13 +70,15 @@ TEST(SimRunner, SplitsTheGamesIntoPartiesWithConsecutiveSeeds)
     options.games = 250;
     options.seed = 40;
     options.partyGames = 100;
-    const auto plans = planParties(options);
-    ASSERT_EQ(plans.size(), 3u);
-    EXPECT_EQ(plans[0].seed, 40u);
-    EXPECT_EQ(plans[2].seed, 42u);
-    EXPECT_EQ(plans[0].games, 100u);
-    EXPECT_EQ(plans[2].games, 50u);
-    EXPECT_EQ(plans[2].index, 2u);
+    ASSERT_EQ(partyCount(options), 3u);
+    EXPECT_EQ(planParty(options, 0).seed, 40u);
+    EXPECT_EQ(planParty(options, 2).seed, 42u);
+    EXPECT_EQ(planParty(options, 0).games, 100u);
+    EXPECT_EQ(planParty(options, 2).games, 50u);
+    EXPECT_EQ(planParty(options, 2).index, 2u);
+    options.games = 200;
+    EXPECT_EQ(partyCount(options), 2u);
+    EXPECT_EQ(planParty(options, 1).games, 100u);
 }
 
 TEST(SimRunner, NamesOneTranscriptPerThread)
