@@ -93,18 +93,16 @@ PopupLayout {
                 Layout.alignment: Qt.AlignHCenter
                 onActivated: dialog.popup.abondance()
             }
-            ComboBox {
+            GameComboBox {
                 id: cboAantal
                 objectName: "cboAantal"
                 model: dialog.popup.aantalItems
                 currentIndex: dialog.popup.aantalIndex
                 enabled: dialog.popup.aantalOffered
                 opacity: dialog.popup.aantalOpacity
-                font.pixelSize: Theme.fontSize
                 Layout.preferredWidth: dialog.buttonWidth * 0.7
                 Layout.alignment: Qt.AlignHCenter
                 onActivated: (index) => dialog.popup.aantalIndex = index
-                Accessible.role: Accessible.ComboBox
                 Accessible.name: dialog.popup.aantalAccessibleName
             }
         }

@@ -70,15 +70,13 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 10
         }
-        ComboBox {
+        GameComboBox {
             id: pLiDificulty
             model: screenItem.screen.difficultyLabels
             currentIndex: screenItem.screen.difficultyIndex
-            font.pixelSize: Theme.fontSize
             Layout.preferredWidth: screenItem.fieldWidth
             Layout.alignment: Qt.AlignHCenter
             onActivated: (index) => screenItem.screen.difficultyIndex = index
-            Accessible.role: Accessible.ComboBox
             Accessible.name: screenItem.screen.lblDificulty
         }
         GameLabel {

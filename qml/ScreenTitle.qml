@@ -6,6 +6,8 @@ ToolBar {
     id: bar
     property string title
     Material.background: Theme.feltDark
+    // Flat: the gold rule below is its edge, and no layered shadow is rendered.
+    Material.elevation: 0
     height: 56
     Accessible.role: Accessible.TitleBar
     Accessible.name: title
