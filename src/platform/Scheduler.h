@@ -4,9 +4,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -42,7 +40,7 @@ public:
     bool fireNext(double targetMs);
 
     std::optional<double> nextDeadline() const;
-    std::size_t pendingCount() const { return byDeadline_.size(); }
+    std::size_t pendingCount() const { return queued_; }
 
     void addTimeObserver(TimeObserver observer) { observers_.push_back(std::move(observer)); }
     // Called whenever the earliest deadline may have changed; the app re-arms its real timer.
@@ -57,23 +55,41 @@ private:
             return deadline < other.deadline || (deadline == other.deadline && sequence < other.sequence);
         }
     };
-    struct Timer {
+    // A timer lives in a slot that the next timer reuses once it is done, so a game's hundreds of
+    // timers need no memory of their own; the id names the slot and its generation, so the id of
+    // a finished timer never reaches the one that reuses its slot.
+    struct Slot {
         Callback callback;
-        double interval = 0;  // 0 for one-shot timers
+        double interval = 0;        // 0 for one-shot timers
+        std::uint64_t sequence = 0; // of the timer's entry in the queue
+        std::uint32_t generation = 0;
+        bool active = false;
+        bool queued = false; // false while it fires and after it is cancelled
+    };
+    // The queue is a heap, earliest first; a cancelled timer's entry stays until it comes up.
+    struct Entry {
         Key key;
+        std::uint32_t slot;
     };
 
     TimerId schedule(double delayMs, double interval, Callback callback);
+    void enqueue(std::uint32_t slot, Key key);
+    void release(std::uint32_t slot);
+    Slot* find(TimerId id);
+    const Slot* find(TimerId id) const;
+    bool isLive(const Entry& entry) const;
+    void dropCancelledEntries();
     void setNow(double t);
     void notifyScheduleChanged();
 
     double now_ = 0;
     std::uint64_t nextSequence_ = 0;
-    TimerId nextId_ = 1;
-    std::map<Key, TimerId> byDeadline_;
-    std::unordered_map<TimerId, Timer> timers_;
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::vector<Entry> queue_;
+    std::size_t queued_ = 0;
     std::vector<TimeObserver> observers_;
     std::function<void()> onScheduleChanged_;
 };
 
-}  // namespace platform
+} // namespace platform

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,7 @@ TEST(Scheduler, CancelledAndFractionalTimers)
     s.singleShot(2.5, [&] { times.push_back(s.now()); });
     s.singleShot(6.25, [&] { times.push_back(s.now()); });
     s.cancel(cancelled);
-    s.cancel(cancelled);  // twice is harmless
+    s.cancel(cancelled); // twice is harmless
     s.advanceBy(10);
     EXPECT_EQ(times, (std::vector<double>{2.5, 6.25}));
 }
@@ -75,4 +76,35 @@ TEST(Scheduler, FireNextStepsOneDeadlineAtATime)
     EXPECT_EQ(s.now(), 10);
     EXPECT_EQ(s.nextDeadline(), 20);
     EXPECT_FALSE(s.fireNext(15));
+}
+
+TEST(Scheduler, TheIdOfAFinishedTimerNeverReachesALaterOne)
+{
+    Scheduler s;
+    int fired = 0;
+    const auto first = s.singleShot(1, [&] { ++fired; });
+    s.advanceBy(1);
+    const auto second = s.singleShot(1, [&] { ++fired; });
+    EXPECT_NE(first, second);
+    EXPECT_FALSE(s.isActive(first));
+    s.cancel(first);
+    EXPECT_TRUE(s.isActive(second));
+    s.advanceBy(1);
+    EXPECT_EQ(fired, 2);
+}
+
+TEST(Scheduler, ManyCancelledTimersLeaveTheOrderOfTheOthers)
+{
+    Scheduler s;
+    std::vector<int> fired;
+    for (int i = 0; i < 1000; ++i) {
+        const auto id = s.singleShot(1000 - i, [&fired, i] { fired.push_back(i); });
+        if (i % 10 != 0)
+            s.cancel(id);
+    }
+    EXPECT_EQ(s.pendingCount(), 100u);
+    EXPECT_EQ(s.nextDeadline(), 10);
+    s.advanceBy(1000);
+    ASSERT_EQ(fired.size(), 100u);
+    EXPECT_TRUE(std::is_sorted(fired.rbegin(), fired.rend()));
 }
