@@ -1,7 +1,5 @@
 #include "platform/Tweener.h"
 
-#include <QEasingCurve>
-
 #include <algorithm>
 #include <cmath>
 
@@ -12,30 +10,48 @@ Tweener::Tweener(Scheduler& scheduler) : scheduler_(scheduler)
     scheduler_.addTimeObserver([this](double nowMs) { advanceTo(nowMs); });
 }
 
-void Tweener::to(Tweenable* target, double seconds, std::vector<TweenTarget> values, TweenOptions options)
+void Tweener::to(Tweenable* target, double seconds, std::initializer_list<TweenTarget> values,
+                 TweenOptions options)
 {
-    Tween tween{target,
-                scheduler_.now() + std::max(options.delaySeconds, 0.0) * 1000.0,
-                std::max(seconds, 0.0) * 1000.0,
-                options.ease,
-                {},
-                std::move(options.onComplete)};
+    if (spare_.empty())
+        spare_.emplace_back();
+    tweens_.splice(tweens_.end(), spare_, spare_.begin());
+    const auto it = std::prev(tweens_.end());
+    Tween& tween = *it;
+    tween.target = target;
+    tween.startMs = scheduler_.now() + std::max(options.delaySeconds, 0.0) * 1000.0;
+    tween.durationMs = std::max(seconds, 0.0) * 1000.0;
+    tween.ease = options.ease;
+    tween.properties.clear();
     for (const auto& value : values)
         tween.properties.push_back(Property{value.property, 0, value.value});
-    tweens_.push_back(std::move(tween));
-    auto it = std::prev(tweens_.end());
+    tween.onComplete = std::move(options.onComplete);
+    tween.started = false;
+    tween.serial = nextSerial_++;
     // The end timer fires the completion at the exact virtual moment the tween ends.
-    it->endTimer = scheduler_.singleShot(it->startMs + it->durationMs - scheduler_.now(), [this, target, id = &*it] {
-        for (auto t = tweens_.begin(); t != tweens_.end(); ++t)
-            if (&*t == id && t->target == target) {
-                if (!t->started)
-                    start(t);
-                finish(t);
-                return;
-            }
-    });
-    if (it->startMs <= scheduler_.now())
+    tween.endTimer = scheduler_.singleShot(tween.startMs + tween.durationMs - scheduler_.now(),
+                                           [this, serial = tween.serial] { endOf(serial); });
+    if (tween.startMs <= scheduler_.now())
         start(it);
+}
+
+void Tweener::endOf(std::uint64_t serial)
+{
+    for (auto t = tweens_.begin(); t != tweens_.end(); ++t)
+        if (t->serial == serial) {
+            if (!t->started)
+                start(t);
+            finish(t);
+            return;
+        }
+}
+
+Tweener::TweenList::iterator Tweener::drop(TweenList::iterator tween)
+{
+    const auto next = std::next(tween);
+    tween->onComplete = nullptr;
+    spare_.splice(spare_.end(), tweens_, tween);
+    return next;
 }
 
 void Tweener::start(TweenList::iterator tween)
@@ -52,13 +68,14 @@ void Tweener::start(TweenList::iterator tween)
         auto& props = other->properties;
         props.erase(std::remove_if(props.begin(), props.end(),
                                    [&](const Property& p) {
-                                       return std::any_of(tween->properties.begin(), tween->properties.end(),
-                                                          [&](const Property& q) { return q.property == p.property; });
+                                       return std::any_of(
+                                           tween->properties.begin(), tween->properties.end(),
+                                           [&](const Property& q) { return q.property == p.property; });
                                    }),
                     props.end());
         if (props.empty()) {
             scheduler_.cancel(other->endTimer);
-            other = tweens_.erase(other);
+            other = drop(other);
         } else {
             ++other;
         }
@@ -70,9 +87,10 @@ void Tweener::apply(Tween& tween, double nowMs) const
     double progress = tween.durationMs <= 0 ? 1.0 : (nowMs - tween.startMs) / tween.durationMs;
     progress = std::clamp(progress, 0.0, 1.0);
     if (tween.ease == Ease::ExponentialOut && progress < 1.0)
-        progress = QEasingCurve(QEasingCurve::OutExpo).valueForProgress(progress);
+        progress = outExpo_.valueForProgress(progress);
     for (const auto& property : tween.properties)
-        tween.target->setTweenValue(property.property, property.from + (property.to - property.from) * progress);
+        tween.target->setTweenValue(property.property,
+                                    property.from + (property.to - property.from) * progress);
 }
 
 void Tweener::finish(TweenList::iterator tween)
@@ -80,7 +98,7 @@ void Tweener::finish(TweenList::iterator tween)
     for (const auto& property : tween->properties)
         tween->target->setTweenValue(property.property, property.to);
     auto onComplete = std::move(tween->onComplete);
-    tweens_.erase(tween);
+    drop(tween);
     if (onComplete)
         onComplete();
 }
@@ -110,7 +128,7 @@ void Tweener::removeTweens(const Tweenable* target)
     for (auto it = tweens_.begin(); it != tweens_.end();) {
         if (it->target == target) {
             scheduler_.cancel(it->endTimer);
-            it = tweens_.erase(it);
+            it = drop(it);
         } else {
             ++it;
         }
@@ -122,4 +140,4 @@ bool Tweener::isTweening(const Tweenable* target) const
     return std::any_of(tweens_.begin(), tweens_.end(), [&](const Tween& t) { return t.target == target; });
 }
 
-}  // namespace platform
+} // namespace platform

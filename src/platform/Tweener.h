@@ -4,7 +4,11 @@
 #include "platform/Scheduler.h"
 #include "platform/Tweenable.h"
 
+#include <QEasingCurve>
+
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <list>
 #include <vector>
 
@@ -33,7 +37,8 @@ public:
     // Start values are taken when the tween starts. When it starts, it takes its properties
     // over from any earlier tween of the same target; an earlier tween left with no property
     // ends without its completion callback.
-    void to(Tweenable* target, double seconds, std::vector<TweenTarget> values, TweenOptions options = {});
+    void to(Tweenable* target, double seconds, std::initializer_list<TweenTarget> values,
+            TweenOptions options = {});
     // Stops every tween of target where it stands; no completion callback runs.
     void removeTweens(const Tweenable* target);
     bool isTweening(const Tweenable* target) const;
@@ -49,13 +54,14 @@ private:
         double to = 0;
     };
     struct Tween {
-        Tweenable* target;
-        double startMs;
-        double durationMs;
-        Ease ease;
+        Tweenable* target = nullptr;
+        double startMs = 0;
+        double durationMs = 0;
+        Ease ease = Ease::Linear;
         std::vector<Property> properties;
         std::function<void()> onComplete;
         bool started = false;
+        std::uint64_t serial = 0;
         Scheduler::TimerId endTimer = 0;
     };
     using TweenList = std::list<Tween>;
@@ -64,10 +70,17 @@ private:
     void apply(Tween& tween, double nowMs) const;
     void finish(TweenList::iterator tween);
     void advanceTo(double nowMs);
+    void endOf(std::uint64_t serial);
+    // Takes the tween out of the running ones; returns the one after it.
+    TweenList::iterator drop(TweenList::iterator tween);
 
     Scheduler& scheduler_;
     TweenList tweens_;
+    // Ended tweens, kept with their memory for the next ones: a game starts hundreds.
+    TweenList spare_;
+    std::uint64_t nextSerial_ = 1;
     bool updating_ = false;
+    const QEasingCurve outExpo_{QEasingCurve::OutExpo};
 };
 
-}  // namespace platform
+} // namespace platform
