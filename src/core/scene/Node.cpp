@@ -142,15 +142,10 @@ Point Node::localToGlobal(Point local) const
 
 Point Node::globalToLocal(Point global) const
 {
-    std::vector<const Node*> chain;
-    for (const Node* n = this; n != nullptr; n = n->parent_)
-        chain.push_back(n);
-    Point p = global;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const Node* n = *it;
-        p.x = n->scaleX != 0 ? (p.x - n->x) / n->scaleX : 0;
-        p.y = n->scaleY != 0 ? (p.y - n->y) / n->scaleY : 0;
-    }
+    // From the root down: the parent's coordinates first, then this node's own step.
+    Point p = parent_ != nullptr ? parent_->globalToLocal(global) : global;
+    p.x = scaleX != 0 ? (p.x - x) / scaleX : 0;
+    p.y = scaleY != 0 ? (p.y - y) / scaleY : 0;
     return p;
 }
 
