@@ -42,27 +42,30 @@ void putEscaped(std::string& out, const QString& text)
     out += '"';
 }
 
-// Nearly every text of the game is plain ASCII: looked at and copied in two tight passes.
+// Nearly every text of the game is plain ASCII: copied in one tight pass that also looks for
+// anything to escape, and written again the slow way in the rare case it finds some.
 void putJsonString(std::string& out, const QString& text)
 {
     const char16_t* chars = reinterpret_cast<const char16_t*>(text.constData());
     const std::size_t length = static_cast<std::size_t>(text.size());
-    bool escape = false;
+    const std::size_t start = out.size();
+    out.resize(start + length + 2);
+    char* to = out.data() + start + 1;
+    unsigned special = 0;
     for (std::size_t i = 0; i < length; ++i) {
-        const char16_t u = chars[i];
-        escape |= (u < 0x20) | (u >= 0x80) | (u == u'"') | (u == u'\\');
+        const unsigned u = chars[i];
+        // Below 0x20 the subtraction wraps: one comparison finds control characters and non-ASCII.
+        special |= static_cast<unsigned>(u - 0x20 >= 0x60) | static_cast<unsigned>(u == '"') |
+                   static_cast<unsigned>(u == '\\');
+        to[i] = static_cast<char>(u);
     }
-    if (escape) {
+    if (special != 0) {
+        out.resize(start);
         putEscaped(out, text);
         return;
     }
-    const std::size_t start = out.size();
-    out.resize(start + length + 2);
-    char* to = out.data() + start;
-    to[0] = '"';
-    for (std::size_t i = 0; i < length; ++i)
-        to[i + 1] = static_cast<char>(chars[i]);
-    to[length + 1] = '"';
+    to[-1] = '"';
+    to[length] = '"';
 }
 
 void putChars(std::string& out, const char* from, const char* to)
