@@ -170,7 +170,7 @@ void TranscriptWriter::writeStart(std::uint64_t seed, const QString& difficulty,
 void TranscriptWriter::writeMessage(double t, const RoomMessage& message)
 {
     line_.assign("{\"type\":\"msg\",\"t\":");
-    putNumber(line_, t);
+    putTime(t);
     line_ += ",\"name\":";
     putJsonString(line_, message.type);
     for (int n = 1; n <= Payload::FIELD_COUNT; ++n) {
@@ -192,7 +192,7 @@ void TranscriptWriter::writeMessage(double t, const RoomMessage& message)
 void TranscriptWriter::writeLog(double t, const QString& text, bool publiek)
 {
     line_.assign("{\"type\":\"log\",\"t\":");
-    putNumber(line_, t);
+    putTime(t);
     line_ += ",\"text\":";
     putJsonString(line_, text);
     line_ += publiek ? ",\"publiek\":true}" : ",\"publiek\":false}";
@@ -202,7 +202,7 @@ void TranscriptWriter::writeLog(double t, const QString& text, bool publiek)
 void TranscriptWriter::writeScore(double t, const std::array<int, 4>& points)
 {
     line_.assign("{\"type\":\"score\",\"t\":");
-    putNumber(line_, t);
+    putTime(t);
     line_ += ",\"points\":[";
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (i > 0)
@@ -211,6 +211,16 @@ void TranscriptWriter::writeScore(double t, const std::array<int, 4>& points)
     }
     line_ += "]}";
     finish();
+}
+
+void TranscriptWriter::putTime(double t)
+{
+    if (std::bit_cast<std::uint64_t>(t) != std::bit_cast<std::uint64_t>(lastTime_)) {
+        lastTime_ = t;
+        lastTimeText_.clear();
+        putNumber(lastTimeText_, t);
+    }
+    line_ += lastTimeText_;
 }
 
 void TranscriptWriter::finish()

@@ -40,12 +40,16 @@ public:
 private:
     // Hashes the line in line_, counts it and hands it to the sink.
     void finish();
+    // The lines of a burst share their moment: its text is made once.
+    void putTime(double t);
 
     LineSink sink_;
     // One line at a time is built here; its memory is kept from line to line.
     std::string line_;
     std::uint64_t hash_ = 0xcbf29ce484222325ULL;
     std::uint64_t lines_ = 0;
+    double lastTime_ = 0;
+    std::string lastTimeText_ = "0";
 };
 
 }  // namespace tarvel
