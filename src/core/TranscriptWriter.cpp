@@ -16,6 +16,7 @@ constexpr double FIXED_NOTATION_MIN = 1e-4;
 constexpr std::size_t NUMBER_BUFFER = 64;
 constexpr std::size_t LINE_RESERVE = 512;
 constexpr int MANTISSA_BITS = 53;
+constexpr std::size_t HASH_ROUND = 8;
 
 void putEscaped(std::string& out, const QString& text)
 {
@@ -226,9 +227,18 @@ void TranscriptWriter::putTime(double t)
 void TranscriptWriter::finish()
 {
     line_ += '\n';
+    // Byte by byte in order, eight to a round so that the loop costs little beside the hash.
+    const auto* bytes = reinterpret_cast<const unsigned char*>(line_.data());
+    const std::size_t size = line_.size();
     std::uint64_t hash = hash_;
-    for (const char c : line_) {
-        hash ^= static_cast<unsigned char>(c);
+    std::size_t i = 0;
+    for (; i + HASH_ROUND <= size; i += HASH_ROUND)
+        for (std::size_t k = 0; k < HASH_ROUND; ++k) {
+            hash ^= bytes[i + k];
+            hash *= FNV_PRIME;
+        }
+    for (; i < size; ++i) {
+        hash ^= bytes[i];
         hash *= FNV_PRIME;
     }
     hash_ = hash;
