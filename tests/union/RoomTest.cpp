@@ -158,6 +158,28 @@ TEST_F(RoomTest, AListenerAddedDuringADeliveryFirstRunsAtTheNextDelivery)
     EXPECT_EQ(calls, (std::vector<std::string>{"A", "A", "late"}));
 }
 
+TEST_F(RoomTest, AListenerRemovedInsideANestedDeliveryIsStillCalledByTheOuterOne)
+{
+    const void* b = owner("B");
+    room.addEventListener(PING, owner("A"), [this](const RoomMessage&) {
+        calls.push_back("A");
+        room.sendMessage(PONG);
+    });
+    room.addEventListener(PING, b, [this, b](const RoomMessage&) {
+        calls.push_back("B");
+        room.removeEventListener(PING, b);
+        calls.push_back("B still here");
+    });
+    room.addEventListener(PONG, owner("C"), [this, b](const RoomMessage&) {
+        calls.push_back("C");
+        room.removeEventListener(PING, b);
+    });
+    room.sendMessage(PING);
+    room.sendMessage(PING);
+    EXPECT_EQ(calls, (std::vector<std::string>{"A", "C", "B", "B still here", "A", "C"}));
+    EXPECT_FALSE(room.hasEventListener(PING, b));
+}
+
 TEST_F(RoomTest, AMessageWithoutListenersGoesNowhere)
 {
     EXPECT_FALSE(room.hasEventListener(PING));

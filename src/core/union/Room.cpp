@@ -4,48 +4,83 @@
 
 namespace tarvel {
 
+Room::Entries* Room::listenersOf(const QString& name)
+{
+    const auto it =
+        std::find_if(listeners_.begin(), listeners_.end(), [&](const auto& l) { return l.first == name; });
+    return it != listeners_.end() ? &it->second : nullptr;
+}
+
+const Room::Entries* Room::listenersOf(const QString& name) const
+{
+    return const_cast<Room*>(this)->listenersOf(name);
+}
+
 void Room::addEventListener(const QString& name, const void* owner, Listener listener)
 {
-    auto& list = listeners_[name];
-    const bool known = std::any_of(list.begin(), list.end(), [&](const auto& e) { return e->owner == owner; });
+    Entries* found = listenersOf(name);
+    if (found == nullptr)
+        found = &listeners_.emplace_back(name, Entries{}).second;
+    auto& list = *found;
+    const bool known =
+        std::any_of(list.begin(), list.end(), [&](const auto& e) { return e->owner == owner; });
     if (!known)
-        list.push_back(std::make_shared<Entry>(Entry{owner, std::move(listener)}));
+        list.push_back(std::make_unique<Entry>(Entry{owner, std::move(listener)}));
 }
 
 void Room::removeEventListener(const QString& name, const void* owner)
 {
-    const auto it = listeners_.find(name);
-    if (it == listeners_.end())
+    Entries* found = listenersOf(name);
+    if (found == nullptr)
         return;
-    auto& list = it->second;
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& e) { return e->owner == owner; }),
-               list.end());
+    auto& list = *found;
+    const auto gone =
+        std::stable_partition(list.begin(), list.end(), [&](const auto& e) { return e->owner != owner; });
+    if (depth_ > 0)
+        std::move(gone, list.end(), std::back_inserter(removed_));
+    list.erase(gone, list.end());
 }
 
 bool Room::hasEventListener(const QString& name) const
 {
-    const auto it = listeners_.find(name);
-    return it != listeners_.end() && !it->second.empty();
+    const Entries* list = listenersOf(name);
+    return list != nullptr && !list->empty();
 }
 
 bool Room::hasEventListener(const QString& name, const void* owner) const
 {
-    const auto it = listeners_.find(name);
-    return it != listeners_.end() &&
-           std::any_of(it->second.begin(), it->second.end(), [&](const auto& e) { return e->owner == owner; });
+    const Entries* list = listenersOf(name);
+    return list != nullptr &&
+           std::any_of(list->begin(), list->end(), [&](const auto& e) { return e->owner == owner; });
 }
 
 void Room::dispatchEvent(const RoomMessage& message)
 {
     if (observer_)
         observer_(message);
-    const auto it = listeners_.find(message.type);
-    if (it == listeners_.end())
+    const Entries* list = listenersOf(message.type);
+    if (list == nullptr || list->empty())
         return;
     // The list as it stands now: listeners added during this delivery wait for the next one.
-    const std::vector<std::shared_ptr<Entry>> snapshot = it->second;
-    for (const auto& entry : snapshot)
-        entry->listener(message);
+    const std::size_t depth = depth_;
+    if (deliveries_.size() <= depth)
+        deliveries_.emplace_back();
+    std::vector<Entry*>& snapshot = deliveries_[depth];
+    snapshot.clear();
+    for (const auto& entry : *list)
+        snapshot.push_back(entry.get());
+    struct Depth {
+        Room& room;
+        explicit Depth(Room& r) : room(r) { ++room.depth_; }
+        ~Depth()
+        {
+            if (--room.depth_ == 0)
+                room.removed_.clear();
+        }
+    } inDelivery(*this);
+    // A delivery nested in this one may add lists to deliveries_: each step looks its list up.
+    for (std::size_t i = 0; i < deliveries_[depth].size(); ++i)
+        deliveries_[depth][i]->listener(message);
 }
 
 void Room::sendMessage(const QString& name, bool, const void*, std::initializer_list<PayloadValue> values)
@@ -60,4 +95,4 @@ void Room::sendMessage(const QString& name, bool, const void*, std::initializer_
     dispatchEvent(message);
 }
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -7,9 +7,11 @@
 #include "union/IClient.h"
 #include "union/Payload.h"
 
+#include <QHash>
+
 #include <functional>
-#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace tarvel {
@@ -58,11 +60,21 @@ private:
         const void* owner;
         Listener listener;
     };
+    using Entries = std::vector<std::unique_ptr<Entry>>;
+    Entries* listenersOf(const QString& name);
+    const Entries* listenersOf(const QString& name) const;
 
     std::vector<IClient*> occupants_;
     AttributeTable attributes_;
-    std::map<QString, std::vector<std::shared_ptr<Entry>>> listeners_;
+    // The dozen message names, each with its listeners in the order they were added.
+    std::vector<std::pair<QString, Entries>> listeners_;
     Listener observer_;
+    // The listeners that each delivery in progress calls, one list per depth of re-entrant
+    // delivery: the lists as they stood when each began. Kept from one delivery to the next.
+    std::vector<std::vector<Entry*>> deliveries_;
+    std::size_t depth_ = 0;
+    // Listeners removed while a delivery runs; they live on until the outermost one ends.
+    Entries removed_;
 };
 
-}  // namespace tarvel
+} // namespace tarvel
