@@ -135,6 +135,22 @@ TEST_F(SaveSettingsTest, AStoredSpeedIsReadAsStored)
     EXPECT_DOUBLE_EQ(open().snelheid(), 2.5);
 }
 
+TEST_F(SaveSettingsTest, TheSpeedReadAgainAfterAWriteIsTheNewOne)
+{
+    SaveSettings& s = open();
+    EXPECT_DOUBLE_EQ(s.snelheid(), 1);
+    s.setSnelheid(4);
+    EXPECT_DOUBLE_EQ(s.snelheid(), 4);
+    EXPECT_DOUBLE_EQ(s.snelheid(), 4);
+    s.setSnelheid(0);
+    EXPECT_DOUBLE_EQ(onDisk("snelheid").toDouble(), 0);
+    EXPECT_DOUBLE_EQ(s.snelheid(), 1);
+    s.setBevestiging(true);
+    EXPECT_DOUBLE_EQ(onDisk("snelheid").toDouble(), 1);
+    s.setSnelheid(2);
+    EXPECT_DOUBLE_EQ(s.snelheid(), 2);
+}
+
 TEST_F(SaveSettingsTest, EverySetterStoresItsKeyAndFlushesAtOnce)
 {
     struct Case {

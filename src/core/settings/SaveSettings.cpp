@@ -24,6 +24,8 @@ void SaveSettings::defaults()
 
 void SaveSettings::store(const QString& key, const QVariant& value)
 {
+    if (key == KEY_SNELHEID)
+        snelheid_.reset();
     wrapper_.put(key, value);
     wrapper_.updateLocalCopy();
 }
@@ -39,13 +41,17 @@ void SaveSettings::setScale(double value) { store(KEY_SCALE, value); }
 
 double SaveSettings::snelheid()
 {
+    if (snelheid_)
+        return *snelheid_;
     const double value = wrapper_.real(KEY_SNELHEID);
     if (std::isnan(value) || value == 0) {
         // Every delay is divided by the speed, so a missing speed must never read as 0.
         wrapper_.put(KEY_SNELHEID, DEFAULT_SNELHEID);
-        return DEFAULT_SNELHEID;
+        snelheid_ = DEFAULT_SNELHEID;
+    } else {
+        snelheid_ = value;
     }
-    return value;
+    return *snelheid_;
 }
 void SaveSettings::setSnelheid(double value) { store(KEY_SNELHEID, value); }
 

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace platform {
 class KeyValueStore;
 }
@@ -47,6 +49,7 @@ public:
     double scale() const;
     void setScale(double value);
     // Absent, 0 or not-a-number reads 1, and that 1 is put into the record (not flushed).
+    // Every delay of the game reads it, so it is kept until the next write.
     double snelheid();
     void setSnelheid(double value);
     bool bevestiging() const;
@@ -69,6 +72,7 @@ private:
 
     ViewConstants& vc_;
     SaveWrapper wrapper_;
+    std::optional<double> snelheid_;
 };
 
 }  // namespace tarvel
