@@ -87,11 +87,16 @@ void TableMain::touchEnded(C_card* card, const scene::TouchEvent& event)
             kaartTerugLeggen(card);
         } else if (checkKaart(card)) {
             kaartLeggenKaart_ = card;
-            auto popup = std::make_unique<PopupKaartLeggen>(vc_, *popupManager_, *vc_.saveSettings, *this);
-            if (popup->confirmationShown()) {
+            if (PopupKaartLeggen::asks(*vc_.saveSettings)) {
+                auto popup =
+                    std::make_unique<PopupKaartLeggen>(vc_, *popupManager_, *vc_.saveSettings, *this);
                 popup->setTxtKaart(card->naam);
                 popupKaartLeggen_ = popupManager_->addPopUp(std::move(popup));
                 centerPopup(popupKaartLeggen_);
+            } else {
+                // What the dialog does when it is made with confirmations off, without making it.
+                kaartLeggenJa();
+                popupManager_->closeUnshown();
             }
         } else {
             kaartTerugLeggen(card);

@@ -98,8 +98,11 @@ void PopUpManager::removePopUp(Popup* popup)
         return;
     }
 
-    // Never handed over (the card confirmation with confirmations off): it still lifts the
-    // dimming and lets the next waiting dialog come, but never disturbs a dialog on screen.
+    closeUnshown();
+}
+
+void PopUpManager::closeUnshown()
+{
     if (popupOpen_ == nullptr && shown_ == nullptr) {
         hideFuzzy();
         scheduleNextPopup();

@@ -45,6 +45,10 @@ public:
     }
     // Closes the dialog; a little later the most recently queued waiting one shows.
     void removePopUp(Popup* popup);
+    // A dialog answered without ever being handed over (the card confirmation with
+    // confirmations off): it lifts the dimming and lets the next waiting dialog come, but never
+    // disturbs a dialog on screen.
+    void closeUnshown();
     // Fits the dimming layer to the stage.
     void resize();
     // Every dialog fills the stage and centres its own content, so there is nothing to do.

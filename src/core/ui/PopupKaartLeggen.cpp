@@ -8,10 +8,15 @@ namespace tarvel {
 PopupKaartLeggen::PopupKaartLeggen(ViewConstants& vc, PopUpManager& manager, SaveSettings& settings,
                                    TableServices& table, QObject* parent)
     : Popup(vc, manager, QStringLiteral("PopupKaartLeggen"), parent), table_(table),
-      confirmationShown_(settings.bevestiging())
+      confirmationShown_(asks(settings))
 {
     if (!confirmationShown_)
         leggen();
+}
+
+bool PopupKaartLeggen::asks(const SaveSettings& settings)
+{
+    return settings.bevestiging();
 }
 
 void PopupKaartLeggen::setTxtKaart(const QString& text)

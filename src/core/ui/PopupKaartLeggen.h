@@ -25,6 +25,9 @@ public:
     // False when confirmations were off: the card is played already and the opener must not
     // show this dialog.
     bool confirmationShown() const { return confirmationShown_; }
+    // Whether a dialog made now would ask; when not, the opener may play the card itself and
+    // tell the manager with closeUnshown(), as the dialog would do on being made.
+    static bool asks(const SaveSettings& settings);
 
     // The card's name, filled in by the opener.
     QString txtKaart() const { return txtKaart_; }
