@@ -91,6 +91,9 @@ TEST(Referee, FirstTrickRules)
         const auto verdict = checkKaart(in);
         EXPECT_EQ(verdict.accepted, c.accepted) << c.what;
         EXPECT_EQ(verdict.lines, c.lines) << c.what;
+        const auto asked = checkKaart(in, Lines::Without);
+        EXPECT_EQ(asked.accepted, c.accepted) << c.what;
+        EXPECT_TRUE(asked.lines.empty()) << c.what;
     }
     RefereeInput second = ownTurn({H, 5}, {{H, 5}, {S, 2}});
     EXPECT_TRUE(checkKaart(second).accepted) << "a trump may lead the second trick";
@@ -109,6 +112,9 @@ TEST(Referee, TurnAndFollowingSuit)
     verdict = checkKaart(follow);
     EXPECT_FALSE(verdict.accepted);
     EXPECT_EQ(verdict.lines, lines({{"U kan HARTEN wel volgen, u heeft er nog 2 van die soort!", false}}));
+    verdict = checkKaart(follow, Lines::Without);
+    EXPECT_FALSE(verdict.accepted);
+    EXPECT_TRUE(verdict.lines.empty());
 
     RefereeInput cannotFollow = ownTurn({S, 2}, {{R, 3}, {S, 2}});
     cannotFollow.trick = {{H, 10}, {H, 14}};

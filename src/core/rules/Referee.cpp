@@ -17,20 +17,22 @@ bool onlyTrumps(const std::vector<SuitValue>& hand, int troef)
 
 // The lead to an empty first trick: in troel only the ace of trumps; otherwise no trump,
 // unless the hand holds nothing else (or that hand could never lead at all).
-bool eersteRondeRegels(const RefereeInput& in, RefereeVerdict& verdict)
+bool eersteRondeRegels(const RefereeInput& in, RefereeVerdict& verdict, Lines lines)
 {
     if (in.mode == V::MODE_Troel) {
-        verdict.lines.push_back({TROEL_EERSTE_RONDE});
+        if (lines == Lines::With)
+            verdict.lines.push_back({TROEL_EERSTE_RONDE});
         return in.card.soort == in.troef && in.card.value == V::AAS;
     }
     if (in.card.soort == in.troef && !onlyTrumps(in.ownerHand, in.troef)) {
-        verdict.lines.push_back({GEEN_TROEF_UITKOMEN});
+        if (lines == Lines::With)
+            verdict.lines.push_back({GEEN_TROEF_UITKOMEN});
         return false;
     }
     return true;
 }
 
-bool volgtKleur(const RefereeInput& in, RefereeVerdict& verdict)
+bool volgtKleur(const RefereeInput& in, RefereeVerdict& verdict, Lines lines)
 {
     if (in.trick.empty() || in.card.soort == in.trick.front().soort)
         return true;
@@ -39,7 +41,8 @@ bool volgtKleur(const RefereeInput& in, RefereeVerdict& verdict)
                                      [led](const SuitValue& c) { return c.soort == led; });
     if (count == 0)
         return true;
-    verdict.lines.push_back({volgenRegel(led, static_cast<int>(count)), false});
+    if (lines == Lines::With)
+        verdict.lines.push_back({volgenRegel(led, static_cast<int>(count)), false});
     return false;
 }
 } // namespace
@@ -50,25 +53,27 @@ QString volgenRegel(int soort, int aantal)
            QString::number(aantal) + QStringLiteral(" van die soort!");
 }
 
-RefereeVerdict checkKaart(const RefereeInput& in)
+RefereeVerdict checkKaart(const RefereeInput& in, Lines lines)
 {
     RefereeVerdict verdict;
     if (!in.gameExists) {
-        verdict.lines.push_back({SPEL_NOG_NIET_BEZIG, false});
+        if (lines == Lines::With)
+            verdict.lines.push_back({SPEL_NOG_NIET_BEZIG, false});
         return verdict;
     }
     if (in.gameClosed) {
-        verdict.lines.push_back({VOLGEND_SPEL_NOG_NIET_BEZIG, false});
+        if (lines == Lines::With)
+            verdict.lines.push_back({VOLGEND_SPEL_NOG_NIET_BEZIG, false});
         return verdict;
     }
     bool accepted = true;
     if (in.firstTrick && in.trick.empty())
-        accepted = eersteRondeRegels(in, verdict);
+        accepted = eersteRondeRegels(in, verdict, lines);
     if (!in.ownersTurn) {
-        if (in.cardIsOwn)
+        if (in.cardIsOwn && lines == Lines::With)
             verdict.lines.push_back({NIET_AAN_ZET, false});
         accepted = false;
-    } else if (!volgtKleur(in, verdict)) {
+    } else if (!volgtKleur(in, verdict, lines)) {
         accepted = false;
     }
     verdict.accepted = accepted && in.cardIsOwn;

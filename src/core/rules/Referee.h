@@ -34,7 +34,11 @@ struct RefereeVerdict {
     std::vector<LogLine> lines;
 };
 
-RefereeVerdict checkKaart(const RefereeInput& in);
+// Whether the verdict carries the log lines: a query that only asks whether a card may be
+// played has no use for them.
+enum class Lines { With, Without };
+
+RefereeVerdict checkKaart(const RefereeInput& in, Lines lines = Lines::With);
 
 inline const QString NIET_AAN_ZET = QStringLiteral("U was niet aan zet!");
 inline const QString SPEL_NOG_NIET_BEZIG = QStringLiteral("U was niet aan zet! Het spel is nog niet bezig.");
