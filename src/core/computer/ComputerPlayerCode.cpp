@@ -124,7 +124,7 @@ V_Player* ComputerPlayerCode::getClientPlayer(const QString& sPlayerID) const
     if (!v_constantsParty)
         return nullptr;
     for (V_Player* p : v_constantsParty->players)
-        if (p && p->client && p->clientID() == sPlayerID)
+        if (p && p->client && p->hasClientID(sPlayerID))
             return p;
     return nullptr;
 }

@@ -21,6 +21,8 @@ public:
     std::optional<QString> role() const { return _role; }
     // The seat's client identifier, or an empty text for a seat without a client.
     QString clientID() const;
+    // Whether the seat's client identifier is this one, without copying it.
+    bool hasClientID(const QString& id) const;
 
     std::optional<QString> name;
     IClient* client = nullptr;

@@ -124,7 +124,7 @@ Player* TableMain::getClientPlayer(const QString& id) const
 {
     Player* found = nullptr;
     for (Player* player : seats())
-        if (player != nullptr && player->clientID() == id)
+        if (player != nullptr && player->hasClientID(id))
             found = player;
     return found;
 }

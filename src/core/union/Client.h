@@ -16,7 +16,7 @@ public:
     Client(int wallClockMillisecond, platform::Random& random);
     explicit Client(QString clientID) : clientID_(std::move(clientID)) {}
 
-    QString getClientID() const override { return clientID_; }
+    const QString& getClientID() const override { return clientID_; }
     std::optional<QString> getAttribute(const QString& name) const override { return attributes_.get(name); }
     void setAttribute(const QString& name, const QString& value) override { attributes_.set(name, value); }
 

@@ -10,7 +10,7 @@ namespace tarvel {
 class IClient {
 public:
     virtual ~IClient() = default;
-    virtual QString getClientID() const = 0;
+    virtual const QString& getClientID() const = 0;
     virtual std::optional<QString> getAttribute(const QString& name) const = 0;
     virtual void setAttribute(const QString& name, const QString& value) = 0;
 };
