@@ -45,6 +45,14 @@ void Node::addChild(Node* child)
 {
     if (child == nullptr || child == this)
         return;
+    if (child->parent_ == this) {
+        // Already here: it moves to the top. Looked for from the top, where the children put
+        // there lately are.
+        const auto it = std::find(children_.rbegin(), children_.rend(), child);
+        if (it != children_.rend())
+            std::rotate(std::prev(it.base()), it.base(), children_.end());
+        return;
+    }
     if (child->parent_ != nullptr)
         child->parent_->removeChild(child);
     children_.push_back(child);
