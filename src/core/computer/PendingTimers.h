@@ -4,7 +4,8 @@
 
 #include "platform/Scheduler.h"
 
-#include <set>
+#include <cstdint>
+#include <vector>
 
 namespace tarvel {
 
@@ -16,11 +17,20 @@ public:
     ~PendingTimers();
 
     void singleShot(double delayMs, platform::Scheduler::Callback callback);
-    std::size_t count() const { return ids_.size(); }
+    std::size_t count() const { return pending_.size(); }
 
 private:
+    // The callbacks are kept here, so the scheduler's own is small: it names the timer.
+    struct Pending {
+        std::uint64_t number;
+        platform::Scheduler::TimerId id;
+        platform::Scheduler::Callback callback;
+    };
+    void fire(std::uint64_t number);
+
     platform::Scheduler& scheduler_;
-    std::set<platform::Scheduler::TimerId> ids_;
+    std::vector<Pending> pending_;
+    std::uint64_t nextNumber_ = 0;
 };
 
 }  // namespace tarvel
