@@ -146,26 +146,43 @@ bool HumanActions::dragCardTo(C_card* card, scene::Point target, int steps)
     const auto start = touchPoint(card);
     if (!start)
         return false;
+    return drag(card, *start, target, steps);
+}
+
+bool HumanActions::drag(C_card* card, scene::Point start, scene::Point target, int steps)
+{
     auto& touch = context_.touch();
-    touch.dispatch(scene::TouchPhase::Began, *start);
+    touch.dispatch(scene::TouchPhase::Began, start);
     if (touch.target() == nullptr || !belongsTo(touch.target(), card))
         return false;
     for (int i = 1; i <= steps; ++i) {
         const double t = static_cast<double>(i) / steps;
         touch.dispatch(scene::TouchPhase::Moved,
-                       {start->x + (target.x - start->x) * t, start->y + (target.y - start->y) * t});
+                       {start.x + (target.x - start.x) * t, start.y + (target.y - start.y) * t});
     }
     touch.dispatch(scene::TouchPhase::Ended, target);
     return true;
 }
 
-bool HumanActions::dragCardToTable(C_card* card)
+std::optional<scene::Point> HumanActions::tableMiddle() const
 {
     const Table* tafel = table().tafel();
     if (tafel == nullptr)
-        return false;
+        return std::nullopt;
     const scene::Rect bounds = tafel->boundsIn(nullptr);
-    return dragCardTo(card, {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
+    return scene::Point{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+}
+
+bool HumanActions::dragCardToTable(C_card* card)
+{
+    const auto middle = tableMiddle();
+    return middle && dragCardTo(card, *middle);
+}
+
+bool HumanActions::dragCardToTable(C_card* card, scene::Point from)
+{
+    const auto middle = tableMiddle();
+    return middle && card != nullptr && drag(card, from, *middle, DRAG_STEPS);
 }
 
 bool HumanActions::tapCard(C_card* card)

@@ -39,6 +39,8 @@ public:
 
     // Touches the card where it shows, drags it over the table in a few moves and lets go.
     bool dragCardToTable(C_card* card);
+    // The same from a touch point found already (see touchPoint).
+    bool dragCardToTable(C_card* card, scene::Point from);
     // Drags the card to a point of the stage and lets go there.
     bool dragCardTo(C_card* card, scene::Point stagePoint, int steps = DRAG_STEPS);
     // Only touches the card (began and ended in place).
@@ -64,6 +66,8 @@ public:
 
 private:
     TableMain& table() const;
+    bool drag(C_card* card, scene::Point from, scene::Point to, int steps);
+    std::optional<scene::Point> tableMiddle() const;
 
     TableContext& context_;
 };
