@@ -173,7 +173,7 @@ void TranscriptWriter::writeMessage(double t, const RoomMessage& message)
     line_.assign("{\"type\":\"msg\",\"t\":");
     putTime(t);
     line_ += ",\"name\":";
-    putJsonString(line_, message.type);
+    putText(message.type);
     for (int n = 1; n <= Payload::FIELD_COUNT; ++n) {
         const PayloadValue& v = message.data.var(n);
         if (v.isAbsent())
@@ -181,10 +181,10 @@ void TranscriptWriter::writeMessage(double t, const RoomMessage& message)
         line_ += ",\"var";
         line_ += static_cast<char>('0' + n);
         line_ += "\":";
-        if (v.isNumber())
-            putNumber(line_, v.number());
+        if (const QString* text = v.storedText())
+            putText(*text);
         else
-            putJsonString(line_, v.text());
+            putNumber(line_, v.number());
     }
     line_ += '}';
     finish();
@@ -222,6 +222,19 @@ void TranscriptWriter::putTime(double t)
         putNumber(lastTimeText_, t);
     }
     line_ += lastTimeText_;
+}
+
+void TranscriptWriter::putText(const QString& text)
+{
+    const auto storage = reinterpret_cast<std::uintptr_t>(text.constData());
+    EscapedText& slot = escaped_[(storage / alignof(std::max_align_t)) % ESCAPED_TEXTS];
+    // An escaped text is never empty: it has its quotes. An empty one is a slot not used yet.
+    if (slot.json.empty() || slot.text.constData() != text.constData() || slot.text.size() != text.size()) {
+        slot.text = text;
+        slot.json.clear();
+        putJsonString(slot.json, text);
+    }
+    line_ += slot.json;
 }
 
 void TranscriptWriter::finish()

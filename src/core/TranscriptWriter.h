@@ -42,6 +42,8 @@ private:
     void finish();
     // The lines of a burst share their moment: its text is made once.
     void putTime(double t);
+    // A message's name and texts recur (names, identifiers, cards): each is escaped once.
+    void putText(const QString& text);
 
     LineSink sink_;
     // One line at a time is built here; its memory is kept from line to line.
@@ -50,6 +52,14 @@ private:
     std::uint64_t lines_ = 0;
     double lastTime_ = 0;
     std::string lastTimeText_ = "0";
+    // Escaped texts by where their characters are stored. The kept copy holds on to that
+    // storage, and shared storage never changes, so the same storage is the same text.
+    struct EscapedText {
+        QString text;
+        std::string json;
+    };
+    static constexpr std::size_t ESCAPED_TEXTS = 128;
+    std::array<EscapedText, ESCAPED_TEXTS> escaped_;
 };
 
 }  // namespace tarvel

@@ -39,3 +39,26 @@ TEST(TranscriptWriter, HashIsTheSameWithOrWithoutASink)
     EXPECT_NE(silent.hash(), TranscriptWriter().hash());
     EXPECT_TRUE(kept.startsWith("{\"type\":\"start\",\"seed\":7,\"difficulty\":\"NORMAL\",\"speed\":1,"));
 }
+
+TEST(TranscriptWriter, RecurringAndChangingTextsOfMessagesAreWrittenAsTheyAreEachTime)
+{
+    QByteArray all;
+    TranscriptWriter writer([&](const QByteArray& line) { all += line; });
+    QString changing = QStringLiteral("ab");
+    const QString kept = changing;
+    RoomMessage m{QString(), {}};
+    for (int round = 0; round < 3; ++round) {
+        m.data.var(1) = changing;
+        m.data.var(2) = QString();
+        m.data.var(3) = QStringLiteral("");
+        writer.writeMessage(round, m);
+        // Changed in place where it can be: the kept copy makes it move to storage of its own.
+        changing[0] = QLatin1Char(static_cast<char>('c' + round));
+        m.type = QStringLiteral("MSG_") + QString::number(round);
+    }
+    EXPECT_EQ(kept, QStringLiteral("ab"));
+    EXPECT_EQ(all.toStdString(),
+              "{\"type\":\"msg\",\"t\":0,\"name\":\"\",\"var1\":\"ab\",\"var2\":\"\",\"var3\":\"\"}\n"
+              "{\"type\":\"msg\",\"t\":1,\"name\":\"MSG_0\",\"var1\":\"cb\",\"var2\":\"\",\"var3\":\"\"}\n"
+              "{\"type\":\"msg\",\"t\":2,\"name\":\"MSG_1\",\"var1\":\"db\",\"var2\":\"\",\"var3\":\"\"}\n");
+}

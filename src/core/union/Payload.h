@@ -28,6 +28,8 @@ public:
     int toInt(int fallback = 0) const;
     double number(double fallback = 0) const;
     std::optional<QString> optionalText() const;
+    // The text as stored when the field is a text, without a copy; null otherwise.
+    const QString* storedText() const { return std::get_if<QString>(&value_); }
 
     bool operator==(const PayloadValue& other) const = default;
 
