@@ -345,6 +345,7 @@ def main():
         scale = first_run(args.app, screen, home, args.shots)
         second_run(args.app, screen, home, args.shots, scale)
     except Failure as failure:
+        print(screen.output(), file=sys.stderr)
         print(f"FAILED at {args.size}: {failure}", file=sys.stderr)
         return 1
     finally:

@@ -21,14 +21,19 @@ def run(*args, **kwargs):
 
 
 class Screen:
-    """One Xvfb screen with no window manager: windows sit at (0, 0)."""
+    """One Xvfb screen with no window manager: windows sit at (0, 0). It never resets: by default
+    an X server resets when its last running client goes, and a reset closes every connection
+    still being set up, so a game starting while xdotool or the game before it leaves would
+    find no display."""
 
     def __init__(self, width, height):
         self.width, self.height = width, height
         read, write = os.pipe()
+        self.log = tempfile.NamedTemporaryFile("w+", prefix="tarvel-xvfb-", suffix=".log")
         self.proc = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
-            pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp",
+             "-noreset"],
+            pass_fds=(write,), stdout=self.log, stderr=subprocess.STDOUT)
         os.close(write)
         with os.fdopen(read) as f:
             number = f.readline().strip()
@@ -39,9 +44,17 @@ class Screen:
     def env(self):
         return {"DISPLAY": self.display}
 
+    def output(self):
+        """What the X server said, and whether it still runs."""
+        self.log.flush()
+        self.log.seek(0)
+        state = "running" if self.proc.poll() is None else f"ended with {self.proc.returncode}"
+        return f"Xvfb {self.display} {state}:\n{self.log.read()}"
+
     def close(self):
         self.proc.terminate()
         self.proc.wait(timeout=10)
+        self.log.close()
 
 
 class Home:
@@ -106,21 +119,32 @@ class Game:
         return starts[-1] if starts else None
 
     def wait_for(self, what, predicate, timeout=30):
+        result = self.poll_for(what, predicate, timeout)
+        if not result:
+            raise Failure(f"timed out waiting for {what}")
+        return result
+
+    def poll_for(self, what, predicate, timeout):
+        """The predicate's first true result within the timeout, or None."""
         deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            if self.proc.poll() is not None:
-                raise Failure(f"the game ended while waiting for {what}")
+        while True:
+            # What the game did before it ended counts: the exit is waited for like this too.
             result = predicate()
             if result:
                 return result
+            if self.proc.poll() is not None:
+                raise Failure(f"the game ended while waiting for {what}")
+            if time.monotonic() >= deadline:
+                return None
             time.sleep(0.05)
-        raise Failure(f"timed out waiting for {what}")
 
     # --- the window ---------------------------------------------------------------------------
     def wait_for_window(self, timeout=30):
         def find():
             try:
-                out = run("xdotool", "search", "--onlyvisible", "--name", "^Tarvel$", env=self.xenv())
+                # This game's window: the one before may not have gone from the screen yet.
+                out = run("xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.proc.pid),
+                          "--name", "^Tarvel$", env=self.xenv())
                 return out.split()
             except subprocess.CalledProcessError:
                 return None
@@ -201,6 +225,11 @@ class Game:
     # --- pointer and keys ---------------------------------------------------------------------
     def click(self, x, y):
         run("xdotool", "mousemove", str(int(x)), str(int(y)), "sleep", "0.05", "click", "1", env=self.xenv())
+
+    def pointer_away(self):
+        """The pointer to the screen's corner, where it lights up no button: a button under it is
+        drawn lighter, and looks like no gold button at all."""
+        run("xdotool", "mousemove", "0", "0", env=self.xenv())
 
     def drag(self, start, end, steps=12):
         """Press, move past the drag threshold in steps, release: one xdotool run, so it is quick."""
