@@ -9,12 +9,17 @@ import argparse
 import math
 import os
 import sys
+import time
 
 from xwindow import Failure, Game, Home, Screen
 
 GOLD = (0xE0, 0xB4, 0x4C)
 SUITS = ["Schoppen", "Harten", "Klaveren", "Ruiten"]  # the table's hand order
 TABLE_WIDTH, TABLE_HEIGHT, CARD_WIDTH = 318, 250, 72
+TROEL_REMINDER = "Met troel moet je de eerste ronde met de aas van de troeven uitkomen."
+# A refused card goes back to its place 0.1 s after the drop, in a flight of 1 s (both over the
+# game's speed), and stays on top of its neighbours until it is there.
+BACK_IN_HAND_S = 1.1
 
 
 def check(condition, message):
@@ -39,14 +44,15 @@ class Layout:
     def screen(self, x, y):
         return self.x0 + x * self.factor, self.y0 + y * self.factor
 
-    def hand_card(self, index):
+    def hand_card(self, slot):
+        """The visible strip of the hand card in this slot (its place in the hand as dealt)."""
         spacing = self.w // 13
         start = 0
         if spacing > 80:
             spacing = 80
             start = (self.w - 80 * 13) // 2
         visible = min(spacing, CARD_WIDTH)
-        return self.screen(start + index * spacing + visible / 2, 360 + 60)
+        return self.screen(start + slot * spacing + visible / 2, 360 + 60)
 
     def table_centre(self):
         return self.screen(self.w / 2, 100 + TABLE_HEIGHT / 2)
@@ -89,42 +95,70 @@ class Table:
         check(start is not None, "no start line in the transcript")
         self.self_id = start["clients"][0]
 
-    def hand(self):
-        dealt = [m["var1"] for m in self.game.messages("MSG_DEAL_CARD") if m.get("var2") == self.self_id]
-        played = {m["var1"] for m in self.game.messages("MSG_PLAY_CARD")}
-        hand = [c for c in dealt[-13:] if c not in played]
-        return sorted(hand, key=lambda c: (SUITS.index(suit_of(c)), dealt.index(c)))
+    def slots(self):
+        """The human's cards of the last deal, each with its slot: the deal hands them out in the
+        hand's order, and a card keeps its slot while the others are played, leaving gaps."""
+        dealt = [m for m in self.game.messages("MSG_DEAL_CARD") if m.get("var2") == self.self_id][-13:]
+        slots = {m["var1"]: int(m["var3"]) for m in dealt}
+        check(sorted(slots, key=slots.get) == sorted(slots, key=lambda c: (SUITS.index(suit_of(c)), slots[c])),
+              f"the hand was not dealt in the hand's order: {slots}")
+        return slots
 
-    def trick(self):
-        # The cards played since the last turn that went to an empty table.
+    def slot(self, card):
+        return self.slots()[card]
+
+    def hand(self):
+        """The cards the human still holds, in the hand's order."""
+        slots = self.slots()
+        played = {m["var1"] for m in self.game.messages("MSG_PLAY_CARD")}
+        return sorted((c for c in slots if c not in played), key=slots.get)
+
+    def plays(self):
+        """The cards on the table, each with who played it: those played since the last turn
+        that went to an empty table."""
         lines = [l for l in self.game.lines() if l.get("type") == "msg"]
-        cards = []
+        plays = []
         for line in lines:
             if line["name"] == "MSG_NEW_GAME":
-                cards = []
+                plays = []
             elif line["name"] == "MSG_PLAY_CARD":
-                cards.append(line["var1"])
-                if len(cards) == 4:
-                    cards = []
-        return cards
+                plays.append((line["var1"], line["var4"]))
+                if len(plays) == 4:
+                    plays = []
+        return plays
 
-    def leading_far_from_human(self):
-        """The seats two and three before the human's (Jan-01 and Jef-02)."""
-        return self.game.start_line()["clients"][1:3]
+    def trick(self):
+        return [card for card, _ in self.plays()]
+
+    def two_computers_before_human(self):
+        """Whether at least two computers play before the human's next turn: Jan-01 or Jef-02
+        (the seats three and two before the human's) is to play, and the human has not played
+        in this trick yet, so the human cannot lead the next one either."""
+        far = self.game.start_line()["clients"][1:3]
+        return self.turn() in far and self.self_id not in (player for _, player in self.plays())
+
+    def speed(self):
+        return float(self.game.start_line()["speed"])
+
+    def trump(self):
+        """The suit of the game's trumps as the cards name it, from the log's announcement."""
+        announced = [t for t in self.game.log_texts() if t.startswith("troef is ")]
+        return announced[-1][len("troef is "):].capitalize() if announced else None
 
     def turn(self):
         turns = self.game.messages("MSG_NEXT_PLAYER")
         return turns[-1]["var1"] if turns else None
 
     def candidates(self):
+        """The human's cards, the likeliest to be taken first."""
         hand = self.hand()
         trick = self.trick()
         if trick:
             led = suit_of(trick[0])
-            following = [i for i, c in enumerate(hand) if suit_of(c) == led]
+            following = [c for c in hand if suit_of(c) == led]
             if following:
-                return following + [i for i in range(len(hand)) if i not in following]
-        return list(range(len(hand) - 1, -1, -1))
+                return following + [c for c in hand if c not in following]
+        return hand[::-1]
 
 
 def first_run(app, size, home, shots):
@@ -194,11 +228,11 @@ def first_run(app, size, home, shots):
             game.wait_for("a turn", table.turn, 60)
             turn = table.turn()
             turns_before = len(game.messages("MSG_NEXT_PLAYER"))
-            if turn in table.leading_far_from_human() and not tried_out_of_turn and not table.trick():
-                # A computer leads, and the next seat is a computer too: the human's card flies
-                # back with a remark in the log, however long the drag takes.
-                game.drag(layout.hand_card(len(table.hand()) - 1), layout.table_centre())
-                game.wait_for("the remark", lambda: "U was niet aan zet!" in game.log_texts(), 10)
+            if not tried_out_of_turn and table.two_computers_before_human():
+                # A computer is to play, and the next seat is a computer too: the human's card
+                # flies back with a remark in the log, however long the drag takes.
+                game.drag(layout.hand_card(table.slot(table.hand()[-1])), layout.table_centre())
+                game.wait_for("the remark", lambda: "U was niet aan zet!" in game.log_texts(), 30)
                 game.screenshot("out-of-turn")
                 tried_out_of_turn = True
             elif turn == table.self_id:
@@ -283,15 +317,28 @@ def wait_for_gold_or_nothing(game, seconds=3):
         return None
 
 
+def refused(table, card, remarks):
+    """Whether the referee's remarks on a dropped card refuse it. Every remark but one refuses; the
+    reminder that troel opens with the ace of trumps comes with that ace as well, which is taken."""
+    if any(remark != TROEL_REMINDER for remark in remarks):
+        return True
+    return bool(remarks) and card != f"{table.trump()} Aas"
+
+
 def play_a_card(game, table, layout, look=True):
     """Drags the human's cards onto the table until the referee takes one, and plays it."""
-    for index in table.candidates():
-        card = table.hand()[index]
+    for card in table.candidates():
         logs_before = len(game.log_texts())
-        game.drag(layout.hand_card(index), layout.table_centre())
-        confirmation = game.wait_for("the confirmation or a refusal", lambda: game.find_colour(GOLD) or (
-            len(game.log_texts()) > logs_before and "refused"), 10)
+        game.drag(layout.hand_card(table.slot(card)), layout.table_centre())
+        # The referee writes its remarks before the dialog is drawn: a taken card's remark
+        # alone does not tell it from a refused one.
+        confirmation = game.wait_for("the confirmation or a refusal", lambda: (
+            "refused" if refused(table, card, game.log_texts()[logs_before:]) else game.find_colour(GOLD)), 30)
         if confirmation == "refused":
+            # Until the card is back, it may lie over the next one to drag. The game's clock runs
+            # with the wall clock and catches up with it at every input, so once the way back
+            # has passed since the remark was seen, the next press finds the card in its place.
+            time.sleep(BACK_IN_HAND_S / table.speed())
             game.wait_until_still()
             continue
         game.wait_until_still()
@@ -299,7 +346,7 @@ def play_a_card(game, table, layout, look=True):
             game.screenshot("kaart-leggen")
         click_gold(game, "Leggen")
         game.wait_for("the human's card on the table", lambda: any(
-            m["var1"] == card for m in game.messages("MSG_PLAY_CARD")), 10)
+            m["var1"] == card for m in game.messages("MSG_PLAY_CARD")), 30)
         if look:
             game.wait_until_still()
             game.screenshot("card-played")
