@@ -39,7 +39,11 @@ TEST(TranscriptWriterFormat, NumbersReadAsQtWritesThemWithFifteenDigits)
 {
     const double fixed[] = {0, -0.0, 1, -1, 0.5, 366.96, 126.5, 663.303172774555, 1e-4, 9.99999e-5, 1e-7,
                             999999999999999.9, 1e15, 1e15 + 0.5, -2.5e20, 123456789012345.6, 0.1 + 0.2,
-                            -69330154785234.25, 123456789.0078125, 98765432.10546875, NAN, INFINITY};
+                            -69330154785234.25, 123456789.0078125, 98765432.10546875, NAN, INFINITY,
+                            // Roundings that carry up through every digit, and small ones.
+                            999.99999999999994, 0.99999999999999999, -99.999999999999986,
+                            0.00099999999999999999, -0.000123456789012345678, 0.10000000000000002,
+                            99999999999999.99, 12345.678901234567};
     for (const double v : fixed)
         EXPECT_EQ(written(v), qtNumber(v)) << v;
     platform::SeededRandom random(11);
@@ -51,7 +55,8 @@ TEST(TranscriptWriterFormat, NumbersReadAsQtWritesThemWithFifteenDigits)
         const double t = std::floor(random.next() * 1e9) / 4 + random.next() * 1000 / 3;
         ASSERT_EQ(written(t), qtNumber(t)) << t;
         // Binary fractions end in 5: many of them are exact ties at the fifteenth digit.
-        const double tie = std::ldexp(std::floor(random.next() * 1e15), -static_cast<int>(random.next() * 30));
+        const double tie =
+            std::ldexp(std::floor(random.next() * 1e15), -static_cast<int>(random.next() * 30));
         ASSERT_EQ(written(tie), qtNumber(tie)) << tie;
     }
 }
@@ -63,8 +68,9 @@ TEST(TranscriptWriterFormat, TextsAreQuotedAndEscapedAsUtf8)
     EXPECT_EQ(written(QStringLiteral("a\"b\\c")), "\"a\\\"b\\\\c\"");
     EXPECT_EQ(written(QStringLiteral("r1\nr2\r\tx")), "\"r1\\nr2\\r\\tx\"");
     EXPECT_EQ(written(QString(QChar(1))), "\"\\u0001\"");
-    EXPECT_EQ(written(QStringLiteral("Bénédicte ♥")), QByteArray("\"B\xc3\xa9n\xc3\xa9" "dicte \xe2\x99\xa5\""));
+    EXPECT_EQ(written(QStringLiteral("Bénédicte ♥")), QByteArray("\"B\xc3\xa9n\xc3\xa9"
+                                                                 "dicte \xe2\x99\xa5\""));
     EXPECT_EQ(written(QString(QChar(0x7f))), "\"\x7f\"");
 }
 
-}  // namespace
+} // namespace
