@@ -21,6 +21,7 @@ namespace {
 std::vector<QString> seatIDs(const V_Team& team)
 {
     std::vector<QString> ids;
+    ids.reserve(team.players.size());
     for (const V_Player* p : team.players)
         ids.push_back(p ? p->clientID() : QString());
     return ids;
@@ -74,9 +75,11 @@ rules::SpelSituatie ComputerPlayerCode::spelSituatie(const V_Game& game) const
 {
     rules::SpelSituatie s;
     s.hand = self_->cards;
-    if (const V_Round* slag = game.currentRound())
+    if (const V_Round* slag = game.currentRound()) {
+        s.slag.reserve(slag->cards.size());
         for (V_card* kaart : slag->cards)
             s.slag.push_back({kaart, kaart->owner ? kaart->owner->clientID() : QString()});
+    }
     s.mode = game.mode;
     s.troef = game.troef;
     s.eersteSlag = game.rounds.size() == 1;

@@ -95,6 +95,7 @@ const std::vector<QString>& SpelSituatie::tegenTeam() const
 V_hand SpelSituatie::slagKaarten() const
 {
     V_hand cards;
+    cards.reserve(slag.size());
     for (const auto& g : slag)
         cards.push_back(g.kaart);
     return cards;

@@ -13,6 +13,7 @@ using V = TableVocabulary;
 template <typename Keep> V_hand keepInOrder(const V_hand& hand, Keep keep)
 {
     V_hand kept;
+    kept.reserve(hand.size());
     std::copy_if(hand.begin(), hand.end(), std::back_inserter(kept),
                  [&](const V_card* c) { return keep(*c); });
     return kept;

@@ -27,6 +27,7 @@ using V = ViewConstants;
 std::vector<rules::SuitValue> suitValuesOf(const std::vector<C_card*>& cards)
 {
     std::vector<rules::SuitValue> values;
+    values.reserve(cards.size());
     for (const C_card* card : cards)
         values.push_back({card->soort, card->value});
     return values;
