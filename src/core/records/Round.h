@@ -10,6 +10,11 @@ struct V_card;
 
 template <typename Card>
 struct RoundOf {
+    // One card from each seat.
+    static constexpr std::size_t FULL = 4;
+
+    RoundOf() { cards.reserve(FULL); }
+
     std::vector<Card*> cards;
     // Set by a computer agent on its own copy of the trick once it has chosen its card.
     bool played = false;
