@@ -17,6 +17,9 @@ GOLD = (0xE0, 0xB4, 0x4C)
 SUITS = ["Schoppen", "Harten", "Klaveren", "Ruiten"]  # the table's hand order
 TABLE_WIDTH, TABLE_HEIGHT, CARD_WIDTH = 318, 250, 72
 TROEL_REMINDER = "Met troel moet je de eerste ronde met de aas van de troeven uitkomen."
+# How long a click may take to show its effect before it counts as lost, when what it was
+# for still shows unchanged.
+CLICK_LOST_AFTER = 10
 # A refused card goes back to its place 0.1 s after the drop, in a flight of 1 s (both over the
 # game's speed), and stays on top of its neighbours until it is there.
 BACK_IN_HAND_S = 1.1
@@ -76,14 +79,47 @@ def suit_of(card):
     return card.split(" ")[0]
 
 
-def wait_for_gold(game, what, timeout=30):
-    return game.wait_for(what, lambda: game.find_colour(GOLD), timeout)
+def same_place(button, other):
+    """Whether two gold buttons found are one: their centres agree."""
+    return (button is not None and other is not None
+            and all(abs(a - b) <= 4 for a, b in zip(button[:2], other[:2])))
 
 
-def click_gold(game, what):
-    x, y, _, _ = wait_for_gold(game, what)
-    print(f"clicking {what} at {x},{y}", file=sys.stderr)
-    game.click(x, y)
+def gold_button(game, away_from=None):
+    """The gold button on the screen; with away_from, only one elsewhere than that one, which
+    the screen may still show for a while after the click that answered it."""
+    button = game.find_colour(GOLD)
+    return None if same_place(button, away_from) else button
+
+
+def wait_for_gold(game, what, timeout=30, away_from=None):
+    return game.wait_for(what, lambda: gold_button(game, away_from), timeout)
+
+
+def press_gold(game, what, done=None, away_from=None, beside=None, timeout=90):
+    """Clicks a gold button (or the point `beside` gives beside it) until done() holds; without
+    done, until the button goes. A click is made again only when it provably did nothing: a while
+    later done() does not hold, the game has handled its input and idles, and the button still
+    shows where it was. Returns the button."""
+    deadline = time.monotonic() + timeout
+    while True:
+        button = wait_for_gold(game, what, max(1, deadline - time.monotonic()), away_from)
+        x, y = beside(button) if beside else button[:2]
+        print(f"clicking {what} at {int(x)},{int(y)}", file=sys.stderr)
+        game.click(x, y)
+        game.pointer_away()
+        taken = done or (lambda: not same_place(gold_button(game), button))
+        if game.poll_for(f"{what} to take effect", taken, min(CLICK_LOST_AFTER, deadline - time.monotonic())):
+            return button
+        game.wait_until_idle(max(1, deadline - time.monotonic()))
+        if taken():
+            return button
+        if not same_place(gold_button(game), button):
+            # The screen moved on: the click was taken, and its effect is on its way.
+            game.wait_for(f"{what} to take effect", taken, max(1, deadline - time.monotonic()))
+            return button
+        check(time.monotonic() < deadline, f"timed out waiting for {what} to take effect")
+        print(f"{what} did nothing: clicking again", file=sys.stderr)
 
 
 class Table:
@@ -165,7 +201,7 @@ def first_run(app, size, home, shots):
     game = Game(app, size, home, shots, "first")
     try:
         game.wait_for_window()
-        settings = home.settings()
+        settings = game.wait_for("the first settings", lambda: (stored := home.settings()).get("scale") and stored)
         check(settings.get("playerName") == "Speler", f"first start: name {settings}")
         check(settings.get("difficulty") == "NORMAL", f"first start: difficulty {settings}")
         layout = Layout(size.width, size.height, float(settings["scale"]))
@@ -175,18 +211,19 @@ def first_run(app, size, home, shots):
         game.key("ctrl+a")
         game.type("Mieke")
         game.key("Tab", "Up")
-        game.wait_for("the difficulty stored", lambda: home.settings().get("difficulty") == "EASY", 10)
+        game.wait_for("the difficulty stored", lambda: home.settings().get("difficulty") == "EASY", 30)
         game.wait_until_still()
         game.screenshot("join-filled")
-        click_gold(game, "the Start button")
+        # The question's "Ja" is its gold button, where "Start" was not.
+        start_button = wait_for_gold(game, "the Start button")
+        press_gold(game, "the Start button", lambda: gold_button(game, away_from=start_button))
 
+        ja = wait_for_gold(game, "the Ja button", away_from=start_button)
         game.wait_until_still()
         game.screenshot("analytics-question")
         check(game.start_line() is None, "the table started before the analytics question")
-        ja_x, ja_y, ja_w, _ = wait_for_gold(game, "the Ja button")
-        game.click(ja_x + ja_w + 25 * layout.factor + 4, ja_y)  # "Nee", beside "Ja"
-
-        game.wait_for("the start line", game.start_line)
+        press_gold(game, "Nee", game.start_line, away_from=start_button,
+                   beside=lambda ja: (ja[0] + ja[2] + 25 * layout.factor + 4, ja[1]))  # beside "Ja"
         start = game.start_line()
         check(start["names"][0] == "Mieke", f"the human's name {start['names']}")
         check(start["difficulty"] == "EASY", f"difficulty {start['difficulty']}")
@@ -197,12 +234,11 @@ def first_run(app, size, home, shots):
 
         # The deal dialog, then the deal.
         game.wait_for("the deal request", lambda: any(
-            m.get("var1") == table.self_id for m in game.messages("MSG_SHOW_DEAL_BUTTON")))
-        wait_for_gold(game, "the Deal button")
+            m.get("var1") == table.self_id for m in game.messages("MSG_SHOW_DEAL_BUTTON")), 60)
+        wait_for_gold(game, "the Deal button", away_from=ja)
         game.wait_until_still()
         game.screenshot("deal-dialog")
-        click_gold(game, "the Deal button")
-        game.wait_for("the deal", lambda: game.messages("MSG_KAARTEN_VERDEELD"))
+        press_gold(game, "the Deal button", lambda: game.messages("MSG_KAARTEN_VERDEELD"), away_from=ja)
         check(len(game.messages("MSG_DEAL_CARD")) == 52, "52 cards dealt")
         game.screenshot("dealing")
 
@@ -213,8 +249,7 @@ def first_run(app, size, home, shots):
         wait_for_gold(game, "the bidding popup", 30)
         game.wait_until_still()
         game.screenshot("bidding-popup")
-        click_gold(game, "the main answer")
-        game.wait_for("the human's answer", lambda: any(
+        press_gold(game, "the main answer", lambda: any(
             m.get("var5") == table.self_id and m.get("var1") in ("true", "MODE_troel")
             for m in game.messages("MSG_ANTWOORD_GA_JE_ERVOOR")))
         game.wait_for("the contract", lambda: game.messages("MSG_NEW_GAME") or game.messages(
@@ -240,16 +275,19 @@ def first_run(app, size, home, shots):
                 play_a_card(game, table, layout, look=not played_in_turn)
                 played_in_turn = True
             game.wait_for("the next turn", lambda: len(game.messages("MSG_NEXT_PLAYER")) > turns_before, 60)
+        # The dialogs next are opened while the table waits for the human, so what they offer
+        # (the last trick, above all) stays as it is.
+        game.wait_for("the human's turn", lambda: table.turn() == table.self_id, 60)
 
         # The tools: the confirmation switch off, the analytics switch on.
         game.click(*layout.tab_button(2))
         game.wait_until_still()
         game.screenshot("tools")
         game.click(*layout.tools_switch(0))
-        game.wait_for("bevestiging stored", lambda: home.settings().get("bevestiging") == "false", 10)
+        game.wait_for("bevestiging stored", lambda: home.settings().get("bevestiging") == "false", 30)
         analytics_row = 3 if layout.zoom_offered else 2
         game.click(*layout.tools_switch(analytics_row))
-        game.wait_for("track stored", lambda: home.settings().get("track") == "true", 10)
+        game.wait_for("track stored", lambda: home.settings().get("track") == "true", 30)
         game.click(*layout.tab_button(1))
         game.wait_until_still()
         game.screenshot("score")
@@ -266,9 +304,8 @@ def first_run(app, size, home, shots):
         wait_for_gold(game, "the exit dialog")
         game.wait_until_still()
         game.screenshot("exit-dialog")
-        click_gold(game, "Ja")
-        game.proc.wait(timeout=20)
-        check(game.proc.returncode == 0, f"exit code {game.proc.returncode}")
+        press_gold(game, "Ja", lambda: game.proc.poll() is not None)
+        check(game.proc.wait() == 0, f"exit code {game.proc.returncode}")
         return float(home.settings()["scale"])
     except Exception:
         game.screenshot("failure")
@@ -286,19 +323,23 @@ def look_at_dialogs(game, layout, analytics_row):
     wait_for_gold(game, "the info panel")
     game.wait_until_still()
     game.screenshot("info")
-    click_gold(game, "Ga terug")
+    press_gold(game, "Ga terug")
     game.wait_until_still()
     game.click(*layout.tools_button(1))  # "herverdeel kaarten"
-    wait_for_gold(game, "the redeal confirmation")
+    ok = wait_for_gold(game, "the redeal confirmation")
     game.wait_until_still()
     game.screenshot("redeal-confirmation")
     game.key("Return")  # "Annuleer" has the focus
+    game.wait_for("the redeal confirmation to close", lambda: not same_place(gold_button(game), ok))
     game.wait_until_still()
+    # The last trick shows once a trick has been won.
+    trick_taken = any(" heeft gewonnen met " in text for text in game.log_texts())
     game.click(*layout.tools_button(0))  # "laatste slag inkijken"
-    if wait_for_gold_or_nothing(game):
+    if trick_taken:
+        wait_for_gold(game, "the last trick")
         game.wait_until_still()
         game.screenshot("last-trick")
-        click_gold(game, "Ga terug")
+        press_gold(game, "Ga terug")
         game.wait_until_still()
     game.click(*layout.tab_button(0))
     game.wait_until_still()
@@ -306,15 +347,8 @@ def look_at_dialogs(game, layout, analytics_row):
     wait_for_gold(game, "the message popup")
     game.wait_until_still()
     game.screenshot("message")
-    click_gold(game, "Ok")
+    press_gold(game, "Ok")
     game.wait_until_still()
-
-
-def wait_for_gold_or_nothing(game, seconds=3):
-    try:
-        return wait_for_gold(game, "a dialog", seconds)
-    except Failure:
-        return None
 
 
 def refused(table, card, remarks):
@@ -333,7 +367,7 @@ def play_a_card(game, table, layout, look=True):
         # The referee writes its remarks before the dialog is drawn: a taken card's remark
         # alone does not tell it from a refused one.
         confirmation = game.wait_for("the confirmation or a refusal", lambda: (
-            "refused" if refused(table, card, game.log_texts()[logs_before:]) else game.find_colour(GOLD)), 30)
+            "refused" if refused(table, card, game.log_texts()[logs_before:]) else gold_button(game)), 30)
         if confirmation == "refused":
             # Until the card is back, it may lie over the next one to drag. The game's clock runs
             # with the wall clock and catches up with it at every input, so once the way back
@@ -344,9 +378,7 @@ def play_a_card(game, table, layout, look=True):
         game.wait_until_still()
         if look:
             game.screenshot("kaart-leggen")
-        click_gold(game, "Leggen")
-        game.wait_for("the human's card on the table", lambda: any(
-            m["var1"] == card for m in game.messages("MSG_PLAY_CARD")), 30)
+        press_gold(game, "Leggen", lambda: any(m["var1"] == card for m in game.messages("MSG_PLAY_CARD")))
         if look:
             game.wait_until_still()
             game.screenshot("card-played")
@@ -363,11 +395,10 @@ def second_run(app, size, home, shots, scale):
         check(settings.get("playerName") == "Mieke", f"name kept: {settings}")
         check(settings.get("difficulty") == "EASY", f"difficulty kept: {settings}")
         check(float(settings.get("scale")) == scale, f"zoom kept: {settings}")
-        click_gold(game, "the Start button")
-        game.wait_for("the start line", game.start_line)
+        press_gold(game, "the Start button", game.start_line)
         start = game.start_line()
         check(start["names"][0] == "Mieke" and start["difficulty"] == "EASY", f"second start: {start}")
-        game.wait_for("the deal request", lambda: game.messages("MSG_SHOW_DEAL_BUTTON"), 20)
+        game.wait_for("the deal request", lambda: game.messages("MSG_SHOW_DEAL_BUTTON"), 60)
         game.wait_until_still()
         game.screenshot("table-again")
     except Exception:

@@ -138,6 +138,34 @@ class Game:
                 return None
             time.sleep(0.05)
 
+    def demand_ms(self):
+        """The milliseconds the game's threads have run or waited to run: it grows with the wall
+        clock while the game works, however busy the machine, and stands still while it idles."""
+        total = 0
+        try:
+            tasks = os.listdir(f"/proc/{self.proc.pid}/task")
+        except OSError:
+            return total  # the game has ended
+        for task in tasks:
+            try:
+                with open(f"/proc/{self.proc.pid}/task/{task}/schedstat") as f:
+                    ran, waited = f.read().split()[:2]
+                total += int(ran) + int(waited)
+            except (OSError, ValueError):
+                pass  # a thread that just ended
+        return total / 1e6
+
+    def wait_until_idle(self, timeout=60, window=1.0, share=0.3):
+        """Until the game has wanted the processor less than `share` of a `window` of seconds:
+        it has handled what it was sent (a cursor that blinks costs a little)."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            before = self.demand_ms()
+            time.sleep(window)
+            if self.proc.poll() is not None or self.demand_ms() - before < share * window * 1000:
+                return
+        raise Failure("the game did not come to rest")
+
     # --- the window ---------------------------------------------------------------------------
     def wait_for_window(self, timeout=30):
         def find():
@@ -163,16 +191,18 @@ class Game:
         return subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"], check=True, capture_output=True,
                               env=self.xenv()).stdout
 
-    def wait_until_still(self, timeout=20, settle=0.3):
-        """Until two screenshots taken `settle` seconds apart are the same: nothing moves."""
+    def wait_until_still(self, timeout=30, settle=0.3):
+        """Until a screenshot is one of the two taken before it, `settle` seconds apart: nothing
+        moves. A moving thing never shows the same picture again; a text cursor blinks between
+        two, and with grabs that take long under load, two in a row may always fall on both."""
         deadline = time.monotonic() + timeout
-        last = hashlib.sha1(self.grab()).digest()
+        seen = [hashlib.sha1(self.grab()).digest()]
         while time.monotonic() < deadline:
             time.sleep(settle)
             now = hashlib.sha1(self.grab()).digest()
-            if now == last:
+            if now in seen:
                 return
-            last = now
+            seen = [seen[-1], now]
         raise Failure("the screen did not come to rest")
 
     def screenshot(self, name):
