@@ -119,23 +119,27 @@ TEST_F(Overlapping, TheTopmostTouchableVisibleNodeWins)
         bool groupTouchable;
         bool topVisible;
         double topAlpha;
+        double topScale;
         Node* expected;
     };
     const Case cases[] = {
-        {"the later child lies on top", true, true, 1, &top},
-        {"an untouchable container hides its whole subtree", false, true, 1, &bottom},
-        {"a hidden node is not hit", true, false, 1, &bottom},
-        {"a fully transparent node is not hit", true, true, 0, &bottom},
+        {"the later child lies on top", true, true, 1, 1, &top},
+        {"an untouchable container hides its whole subtree", false, true, 1, 1, &bottom},
+        {"a hidden node is not hit", true, false, 1, 1, &bottom},
+        {"a fully transparent node is not hit", true, true, 0, 1, &bottom},
+        {"a node shrunk to nothing is not hit", true, true, 1, 0, &bottom},
     };
     for (const Case& c : cases) {
         group.touchable = c.groupTouchable;
         top.visible = c.topVisible;
         top.alpha = c.topAlpha;
+        top.setScale(c.topScale);
         EXPECT_EQ(stage.hitTest({75, 75}), c.expected) << c.what;
     }
     group.touchable = true;
     top.visible = true;
     top.alpha = 1;
+    top.setScale(1);
     group.addChild(&top);
     bottom.bringToFront();
     EXPECT_EQ(stage.hitTest({75, 75}), &bottom);

@@ -176,23 +176,30 @@ bool Node::effectivelyVisible() const
 Node* Node::hitTest(Point stage)
 {
     const Point local = parent_ != nullptr ? parent_->globalToLocal(stage) : stage;
+    if (!visible || !touchable || alpha <= 0)
+        return nullptr;
     return hitTestLocal({scaleX != 0 ? (local.x - x) / scaleX : 0, scaleY != 0 ? (local.y - y) / scaleY : 0});
 }
 
+// Most of the tree is a card's hidden face or a bare picture: those are settled in the loop
+// without descending into them.
 Node* Node::hitTestLocal(Point local)
 {
-    if (!visible || !touchable || alpha <= 0)
-        return nullptr;
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
         Node* child = *it;
-        if (child->scaleX == 0 || child->scaleY == 0)
+        // A node shrunk to nothing has no point under the finger.
+        if (!child->visible || !child->touchable || child->alpha <= 0 || child->scaleX == 0 ||
+            child->scaleY == 0)
             continue;
-        if (Node* hit = child->hitTestLocal({(local.x - child->x) / child->scaleX, (local.y - child->y) / child->scaleY}))
-            return hit;
+        const Point inChild{(local.x - child->x) / child->scaleX, (local.y - child->y) / child->scaleY};
+        if (!child->children_.empty()) {
+            if (Node* hit = child->hitTestLocal(inChild))
+                return hit;
+        } else if (child->holds(inChild)) {
+            return child;
+        }
     }
-    if (kind_ != Kind::Container && ownRect().contains(local))
-        return this;
-    return nullptr;
+    return holds(local) ? this : nullptr;
 }
 
 double Node::tweenValue(platform::TweenProperty property) const

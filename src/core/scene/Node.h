@@ -126,6 +126,12 @@ public:
 
 private:
     Rect ownRect() const;  // in own coordinates, before scale
+    // Whether the point (own coordinates) lies on this node's own picture, text or rectangle.
+    bool holds(Point local) const
+    {
+        return kind_ != Kind::Container && local.x >= 0 && local.y >= 0 && local.x < width && local.y < height;
+    }
+    // The point in own coordinates; this node takes touches (the caller looked).
     Node* hitTestLocal(Point local);
 
     Kind kind_ = Kind::Container;
