@@ -2,7 +2,8 @@
 # Speed and memory of tarvel-sim in a release build, transcript off. Every figure is the
 # median of RUNS runs, and the runs of one comparison are interleaved so that they share the
 # machine's state: one core for NORMAL and EASY, the scaling over 1, 2, 4 and 8 threads, and
-# the peak resident memory after 10,000 and after 1,000,000 games.
+# the peak resident memory after 10,000 and after 1,000,000 games. One core is measured for the
+# plain release build and for the optimised one; the rest for the optimised one.
 #
 #   bench/sim/bench.sh                 everything (the 1,000,000-game runs take a few minutes)
 #   RUNS=3 BIG=200000 bench/sim/bench.sh   quicker
@@ -22,7 +23,22 @@ THREADS=(1 2 4 8)
 
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVEL_BUILD_APP=OFF >/dev/null
 ninja -C "$BUILD" -j 8 tarvel-sim >/dev/null
-SIM=$BUILD/bench/sim/tarvel-sim
+PLAIN=$BUILD/bench/sim/tarvel-sim
+
+# The release build as one ships it: link-time optimisation and the profile of a training run,
+# played on other seeds than the measured ones, in both difficulties.
+OPT_BUILD=${OPT_BUILD:-$ROOT/build/sim-pgo}
+optimised() {
+    cmake -S "$ROOT" -B "$OPT_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVEL_BUILD_APP=OFF \
+        -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON -DTARVEL_PGO="$1" >/dev/null
+    ninja -C "$OPT_BUILD" -j 8 tarvel-sim >/dev/null
+}
+rm -rf "$OPT_BUILD/pgo-profile"
+optimised GENERATE
+"$OPT_BUILD/bench/sim/tarvel-sim" --games 3000 --seed 1000 --speed "$SPEED" --difficulty NORMAL >/dev/null
+"$OPT_BUILD/bench/sim/tarvel-sim" --games 1000 --seed 2000 --speed "$SPEED" --difficulty EASY >/dev/null
+optimised USE
+SIM=$OPT_BUILD/bench/sim/tarvel-sim
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
@@ -40,6 +56,8 @@ maxrss() {
 
 declare -A samples
 for ((run = 1; run <= RUNS; run++)); do
+    samples[plain_NORMAL]+="$(taskset -c "$CORE" "$PLAIN" --seed "$SEED" --speed "$SPEED" \
+        --games "$GAMES" --difficulty NORMAL --threads 1 | tail -n 1 | jq -r .gamesPerSecond) "
     for difficulty in NORMAL EASY; do
         samples[one_$difficulty]+="$(taskset -c "$CORE" "$SIM" --seed "$SEED" --speed "$SPEED" \
             --games "$GAMES" --difficulty "$difficulty" --threads 1 | tail -n 1 | jq -r .gamesPerSecond) "
@@ -56,6 +74,8 @@ done
 med() { tr ' ' '\n' <<<"${samples[$1]}" | sed '/^$/d' | median; }
 
 echo "tarvel-sim, release, speed $SPEED, seed $SEED, median of $RUNS runs ($(nproc) cores)"
+printf 'one core NORMAL, plain release: %s games/s   [%s]\n' "$(med plain_NORMAL)" "${samples[plain_NORMAL]% }"
+echo "the optimised release (link-time optimisation and profile) from here on:"
 printf 'one core NORMAL: %s games/s   [%s]\n' "$(med one_NORMAL)" "${samples[one_NORMAL]% }"
 printf 'one core EASY:   %s games/s   [%s]\n' "$(med one_EASY)" "${samples[one_EASY]% }"
 base=$(med threads_1)
