@@ -88,6 +88,19 @@ TEST(Deck, LookupByNameFindsTheCardOnBothSides)
     }
 }
 
+TEST(Deck, ACopyOfACardsNameFindsThatCardAndAShorterTextOverItsStorageIsReadForWhatItSays)
+{
+    for (int i = 0; i < DECK_SIZE; ++i) {
+        const QString copy = cardTable()[static_cast<std::size_t>(i)].naam;
+        EXPECT_EQ(cardPosition(copy), i) << copy.toStdString();
+    }
+    // "Harten Koning" is the start of "Harten Koningin": same storage, another card.
+    const QString& koningin = cardTable()[10].naam;
+    ASSERT_EQ(koningin, QStringLiteral("Harten Koningin"));
+    EXPECT_EQ(cardPosition(QString::fromRawData(koningin.constData(), 13)), 11);
+    EXPECT_EQ(cardPosition(QString::fromRawData(koningin.constData(), 12)), std::nullopt);
+}
+
 TEST(Deck, LookupOfANameThatIsNotOneOfTheFiftyTwoFindsNoneOnBothSides)
 {
     Deck deck;

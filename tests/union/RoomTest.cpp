@@ -190,6 +190,17 @@ TEST_F(RoomTest, AMessageWithoutListenersGoesNowhere)
     EXPECT_TRUE(calls.empty());
 }
 
+TEST_F(RoomTest, ANameSpelledAnewOrCutFromAnotherNamesStorageReachesTheListenersOfItsText)
+{
+    const QString pingPong = QStringLiteral("PINGPONG");
+    listen(PING, "ping");
+    listen(pingPong, "pingpong");
+    room.sendMessage(QString::fromUtf8("PING"));
+    room.sendMessage(QString::fromRawData(pingPong.constData(), PING.size()));
+    room.sendMessage(pingPong);
+    EXPECT_EQ(calls, (std::vector<std::string>{"ping", "ping", "pingpong"}));
+}
+
 TEST_F(RoomTest, JoiningTwiceListsTheClientTwiceInJoinOrder)
 {
     Client first(QStringLiteral("ID1"));

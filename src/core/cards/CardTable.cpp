@@ -4,6 +4,9 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <functional>
+
 namespace tarvel {
 
 namespace {
@@ -31,6 +34,34 @@ std::array<CardIdentity, DECK_SIZE> buildTable()
                                         QLatin1String(suit.textureWord) + QLatin1String(RANK_WORDS[r])};
     return table;
 }
+
+// Where each card's name is stored, with the card's position, in the order of the storage.
+struct StoredName {
+    const QChar* storage;
+    int position;
+};
+
+std::array<StoredName, DECK_SIZE> buildStoredNames()
+{
+    std::array<StoredName, DECK_SIZE> names;
+    for (int i = 0; i < DECK_SIZE; ++i)
+        names[static_cast<std::size_t>(i)] = {cardTable()[static_cast<std::size_t>(i)].naam.constData(), i};
+    std::sort(names.begin(), names.end(),
+              [](const StoredName& a, const StoredName& b) { return std::less<>{}(a.storage, b.storage); });
+    return names;
+}
+
+// The position of a name that is a copy of the table's own text, found by its storage.
+std::optional<int> positionOfCopy(const QString& naam)
+{
+    static const std::array<StoredName, DECK_SIZE> stored = buildStoredNames();
+    const auto it = std::lower_bound(stored.begin(), stored.end(), naam.constData(),
+                                     [](const StoredName& s, const QChar* p) { return std::less<>{}(s.storage, p); });
+    if (it == stored.end() || it->storage != naam.constData() ||
+        cardTable()[static_cast<std::size_t>(it->position)].naam.size() != naam.size())
+        return std::nullopt;
+    return it->position;
+}
 }  // namespace
 
 const std::array<CardIdentity, DECK_SIZE>& cardTable()
@@ -41,6 +72,10 @@ const std::array<CardIdentity, DECK_SIZE>& cardTable()
 
 std::optional<int> cardPosition(const QString& naam)
 {
+    // The names in the messages are copies of this table's texts; only a name built elsewhere
+    // is looked up by its contents.
+    if (const auto copy = positionOfCopy(naam))
+        return copy;
     static const QHash<QString, int> positions = [] {
         QHash<QString, int> map;
         for (int i = 0; i < DECK_SIZE; ++i)

@@ -5,6 +5,7 @@
 #include "cards/V_Deck.h"
 #include "union/Client.h"
 #include "union/Room.h"
+#include "union/SharedText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -145,7 +146,7 @@ void ComputerPlayerCode::msgKaartenVerdeeldListener(const RoomMessage&)
         return;
     self_->cards.clear();
     for (V_card& kaart : context_.v.deck->cards)
-        if (kaart.owner && kaart.owner->clientID() == selfID_)
+        if (kaart.owner && kaart.owner->hasClientID(selfID_))
             self_->cards.push_back(&kaart);
 }
 
@@ -195,7 +196,7 @@ void ComputerPlayerCode::msgPlayCardListener(const RoomMessage& m)
     if (!slag || !kaart || slag->cards.size() >= CARDS_PER_TRICK)
         return;
     slag->cards.push_back(kaart);
-    if (self_ && m.data.var(4).text() == selfID_) {
+    if (self_ && sameClientID(m.data.var(4).text(), selfID_)) {
         auto& hand = self_->cards;
         const auto it = std::find(hand.rbegin(), hand.rend(), kaart);
         if (it != hand.rend())
@@ -207,7 +208,7 @@ void ComputerPlayerCode::msgPlayCardListener(const RoomMessage& m)
 
 void ComputerPlayerCode::msgShowDealButtons(const RoomMessage& m)
 {
-    if (selfID_.isEmpty() || m.data.var(1).text() != selfID_ || msgShowDealButtonsBool)
+    if (selfID_.isEmpty() || !sameClientID(m.data.var(1).text(), selfID_) || msgShowDealButtonsBool)
         return;
     msgShowDealButtonsBool = true;
     timers_.singleShot(delay(DEAL_REQUEST_DELAY), [this] { sendMsgCompputerDeal(); });

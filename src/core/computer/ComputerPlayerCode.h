@@ -5,6 +5,7 @@
 #include "Constants.h"
 #include "computer/ComputerContext.h"
 #include "computer/PendingTimers.h"
+#include "rules/CardChoice.h"
 #include "records/V_Party.h"
 #include "rules/ComputerLevel.h"
 #include "rules/V_hand.h"
@@ -24,7 +25,6 @@ struct V_card;
 
 namespace rules {
 struct BiedAntwoord;
-struct SpelSituatie;
 }  // namespace rules
 
 class ComputerPlayerCode {
@@ -106,8 +106,9 @@ private:
     // The turn (ComputerPlayerCode_turn.cpp).
     void msgNextPlayerListener(const RoomMessage& m);
     void nextPlayer(const QString& sPlayerID, Epoch game);
-    V_card* kiesKaart(const rules::V_hand& kandidaten, const V_Game& game) const;
-    rules::SpelSituatie spelSituatie(const V_Game& game) const;
+    V_card* kiesKaart(const rules::V_hand& kandidaten, const V_Game& game);
+    // The situation of this turn, filled in place in situatie_.
+    const rules::SpelSituatie& spelSituatie(const V_Game& game);
     void legSKaart(V_card* kaart, Epoch game);
 
     QString nummer_;
@@ -123,6 +124,8 @@ private:
     Epoch dealEpoch_ = 0;
     Epoch gameEpoch_ = 0;
     PendingTimers timers_;
+    // The situation each choice of a card looks at; kept, so that its lists keep their room.
+    rules::SpelSituatie situatie_;
 };
 
 }  // namespace tarvel

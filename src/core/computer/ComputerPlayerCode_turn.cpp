@@ -9,6 +9,7 @@
 #include "rules/CardPicks.h"
 #include "rules/TurnCandidates.h"
 #include "union/Room.h"
+#include "union/SharedText.h"
 
 #include "platform/Random.h"
 
@@ -18,13 +19,12 @@
 namespace tarvel {
 
 namespace {
-std::vector<QString> seatIDs(const V_Team& team)
+// Refills the list in place, so that a decision does not allocate once the lists have grown.
+void setSeatIDs(std::vector<QString>& ids, const V_Team& team)
 {
-    std::vector<QString> ids;
-    ids.reserve(team.players.size());
+    ids.clear();
     for (const V_Player* p : team.players)
         ids.push_back(p ? p->clientID() : QString());
-    return ids;
 }
 }  // namespace
 
@@ -37,16 +37,16 @@ void ComputerPlayerCode::msgNextPlayerListener(const RoomMessage& m)
     double denktijd = std::floor(THINKING_TIME_MIN + context_.vc.random->next() * THINKING_TIME_RANDOM);
     if (slag->cards.empty())
         denktijd += LEAD_EXTRA_THINKING;
-    const QString speler = m.data.var(1).text();
-    if (selfID_.isEmpty() || speler != selfID_)
+    if (selfID_.isEmpty() || !sameClientID(m.data.var(1).text(), selfID_))
         return;
     const Epoch epoch = gameEpoch_;
-    timers_.singleShot(delay(denktijd), [this, speler, epoch] { nextPlayer(speler, epoch); });
+    // The seat named is this one: the agent's own identifier stands for it.
+    timers_.singleShot(delay(denktijd), [this, epoch] { nextPlayer(selfID_, epoch); });
 }
 
 void ComputerPlayerCode::nextPlayer(const QString& sPlayerID, Epoch game)
 {
-    if (sPlayerID != selfID_ || !self_ || game != gameEpoch_)
+    if (!sameClientID(sPlayerID, selfID_) || !self_ || game != gameEpoch_)
         return;
     V_Game* spel = v_constantsParty->currentGame();
     V_Round* slag = spel ? spel->currentRound() : nullptr;
@@ -62,7 +62,7 @@ void ComputerPlayerCode::nextPlayer(const QString& sPlayerID, Epoch game)
     timers_.singleShot(delay(speelVertraging), [this, kaart, game] { legSKaart(kaart, game); });
 }
 
-V_card* ComputerPlayerCode::kiesKaart(const rules::V_hand& kandidaten, const V_Game& game) const
+V_card* ComputerPlayerCode::kiesKaart(const rules::V_hand& kandidaten, const V_Game& game)
 {
     if (level() == rules::ComputerLevel::Easy)
         return rules::willekeurigeKaart(kandidaten, *context_.vc.random);
@@ -71,20 +71,23 @@ V_card* ComputerPlayerCode::kiesKaart(const rules::V_hand& kandidaten, const V_G
                               : rules::kiesKaartNormalDifficulty(kandidaten, spelSituatie(game), *context_.vc.random);
 }
 
-rules::SpelSituatie ComputerPlayerCode::spelSituatie(const V_Game& game) const
+const rules::SpelSituatie& ComputerPlayerCode::spelSituatie(const V_Game& game)
 {
-    rules::SpelSituatie s;
+    rules::SpelSituatie& s = situatie_;
     s.hand = self_->cards;
-    if (const V_Round* slag = game.currentRound()) {
-        s.slag.reserve(slag->cards.size());
+    s.slag.clear();
+    if (const V_Round* slag = game.currentRound())
         for (V_card* kaart : slag->cards)
             s.slag.push_back({kaart, kaart->owner ? kaart->owner->clientID() : QString()});
-    }
     s.mode = game.mode;
     s.troef = game.troef;
     s.eersteSlag = game.rounds.size() == 1;
-    for (std::size_t t = 0; t < s.teams.size() && t < game.teams.size(); ++t)
-        s.teams[t] = seatIDs(game.teams[t]);
+    for (std::size_t t = 0; t < s.teams.size(); ++t) {
+        if (t < game.teams.size())
+            setSeatIDs(s.teams[t], game.teams[t]);
+        else
+            s.teams[t].clear();
+    }
     s.selfID = selfID_;
     return s;
 }

@@ -17,7 +17,7 @@ class Player;
 
 class Game {
 public:
-    Game(QString mode, Party* party) : mode(std::move(mode)), party(party) {}
+    Game(QString mode, Party* party) : mode(std::move(mode)), party(party) { rounds.reserve(MAX_ROUNDS); }
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 

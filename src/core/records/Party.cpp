@@ -5,6 +5,7 @@
 #include "records/PartyHost.h"
 #include "union/Client.h"
 #include "union/Room.h"
+#include "union/SharedText.h"
 
 namespace tarvel {
 
@@ -89,7 +90,7 @@ Game* Party::currentGame() const
 
 bool Party::announcesTurns() const
 {
-    return main->selfRole() == ViewConstants::ATT_ROLE_MASTER;
+    return sameText(main->selfRole(), ViewConstants::ATT_ROLE_MASTER);
 }
 
 QString Party::selfClientID() const

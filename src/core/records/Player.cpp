@@ -18,9 +18,4 @@ QString Player::clientID() const
     return client ? client->getClientID() : QString();
 }
 
-bool Player::hasClientID(const QString& id) const
-{
-    return client ? client->getClientID() == id : id.isEmpty();
-}
-
 }  // namespace tarvel

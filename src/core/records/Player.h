@@ -3,6 +3,9 @@
 
 #include "scene/Node.h"
 
+#include "union/IClient.h"
+#include "union/SharedText.h"
+
 #include <QString>
 
 #include <optional>
@@ -11,7 +14,6 @@
 namespace tarvel {
 
 class C_card;
-class IClient;
 
 // Seats 0 to 3; play, dealing and bidding go up and wrap from seat 3 to seat 0.
 inline constexpr int SEAT_COUNT = 4;
@@ -29,7 +31,10 @@ public:
     // The seat's client identifier, or an empty text for a seat without a client.
     QString clientID() const;
     // Whether the seat's client identifier is this one, without copying it.
-    bool hasClientID(const QString& id) const;
+    bool hasClientID(const QString& id) const
+    {
+        return client ? sameClientID(client->getClientID(), id) : id.isEmpty();
+    }
 
     std::optional<QString> name;
     IClient* client = nullptr;

@@ -1,12 +1,16 @@
 // One trick, used by both sides: the cards played to it in playing order.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace tarvel {
 
 class C_card;
 struct V_card;
+
+// A game is at most thirteen tricks: its lists of tricks get that room from the start.
+inline constexpr std::size_t MAX_ROUNDS = 13;
 
 template <typename Card>
 struct RoundOf {

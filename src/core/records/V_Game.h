@@ -15,7 +15,7 @@ class V_Party;
 
 class V_Game {
 public:
-    V_Game(QString mode, V_Party* party) : mode(std::move(mode)), party(party) {}
+    V_Game(QString mode, V_Party* party) : mode(std::move(mode)), party(party) { rounds.reserve(MAX_ROUNDS); }
     V_Game(const V_Game&) = delete;
     V_Game& operator=(const V_Game&) = delete;
 

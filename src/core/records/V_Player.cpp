@@ -18,9 +18,4 @@ QString V_Player::clientID() const
     return client ? client->getClientID() : QString();
 }
 
-bool V_Player::hasClientID(const QString& id) const
-{
-    return client ? client->getClientID() == id : id.isEmpty();
-}
-
 }  // namespace tarvel

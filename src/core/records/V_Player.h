@@ -2,6 +2,9 @@
 // only, the hand in deck order.
 #pragma once
 
+#include "union/IClient.h"
+#include "union/SharedText.h"
+
 #include <QString>
 
 #include <optional>
@@ -9,7 +12,6 @@
 
 namespace tarvel {
 
-class IClient;
 struct V_card;
 
 class V_Player {
@@ -22,7 +24,10 @@ public:
     // The seat's client identifier, or an empty text for a seat without a client.
     QString clientID() const;
     // Whether the seat's client identifier is this one, without copying it.
-    bool hasClientID(const QString& id) const;
+    bool hasClientID(const QString& id) const
+    {
+        return client ? sameClientID(client->getClientID(), id) : id.isEmpty();
+    }
 
     std::optional<QString> name;
     IClient* client = nullptr;

@@ -4,6 +4,7 @@
 #include "cards/V_card.h"
 #include "rules/CardPicks.h"
 #include "rules/TrickRules.h"
+#include "union/SharedText.h"
 
 #include "platform/Random.h"
 
@@ -23,7 +24,7 @@ constexpr std::size_t DEFENDING_SIDE_ABOVE = 2;
 
 bool hasSeat(const std::vector<QString>& team, const QString& id)
 {
-    return std::find(team.begin(), team.end(), id) != team.end();
+    return std::any_of(team.begin(), team.end(), [&id](const QString& seat) { return sameClientID(seat, id); });
 }
 
 V_card* leadFirstTrick(const V_hand& k, const SpelSituatie& s, platform::Random& random)
@@ -108,14 +109,16 @@ bool SpelSituatie::isMiserie() const
 
 const GespeeldeKaart* getWinnendeKaartNormaleGameplay(const SpelSituatie& s)
 {
-    const int index = winningCardIndexOf(s.slagKaarten(), s.troef);
+    const int index = winningIndexOf(s.slag.size(), s.troef, [&s](std::size_t i) {
+        return SuitValue{s.slag[i].kaart->soort, s.slag[i].kaart->value};
+    });
     return index < 0 ? nullptr : &s.slag[static_cast<std::size_t>(index)];
 }
 
 bool isWinnendeKaart(const GespeeldeKaart& kaart, const SpelSituatie& s)
 {
     const GespeeldeKaart* w = getWinnendeKaartNormaleGameplay(s);
-    return w && w->spelerID == kaart.spelerID;
+    return w && sameClientID(w->spelerID, kaart.spelerID);
 }
 
 bool cardVanZelfdeTeam(const GespeeldeKaart& kaart, const std::vector<QString>& team)
@@ -147,7 +150,7 @@ bool checkOfMaatAlHeeftVerlorenMiserie(const SpelSituatie& s)
         return false;
     const QString& miseriespeler = s.teams[0].front();
     const auto m = std::find_if(s.slag.begin(), s.slag.end(),
-                                [&](const GespeeldeKaart& g) { return g.spelerID == miseriespeler; });
+                                [&](const GespeeldeKaart& g) { return sameClientID(g.spelerID, miseriespeler); });
     if (m == s.slag.end() || s.slag.front().kaart->soort != m->kaart->soort)
         return false;
     return std::any_of(s.slag.begin(), s.slag.end(), [&](const GespeeldeKaart& g) {

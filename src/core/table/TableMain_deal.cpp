@@ -29,6 +29,17 @@ std::vector<rules::SuitValue> suitValues(const std::vector<C_card*>& cards)
     return values;
 }
 
+// The suit numbers as texts, made once: every card dealt names its suit as the last one's.
+QString suitNumberText(int soort)
+{
+    static const std::array<QString, 5> texts{QString::number(V::GEEN_TROEF), QString::number(V::SCHOPPEN),
+                                              QString::number(V::KLAVEREN), QString::number(V::RUITEN),
+                                              QString::number(V::HARTEN)};
+    if (soort >= 0 && static_cast<std::size_t>(soort) < texts.size())
+        return texts[static_cast<std::size_t>(soort)];
+    return QString::number(soort);
+}
+
 const char* bigSuitTexture(int soort)
 {
     switch (soort) {
@@ -128,7 +139,7 @@ void TableMain::msgDealCardListener(const RoomMessage& message)
     if (card == nullptr || seat == nullptr)
         return;
     const int index = message.data.var(3).toInt();
-    troefLaatsteKaart_ = QString::number(card->soort);
+    troefLaatsteKaart_ = suitNumberText(card->soort);
     card->opTafel = false;
     card->inSlag = false;
     card->owner = seat;

@@ -1,13 +1,19 @@
 #include "union/Room.h"
 
+#include "union/SharedText.h"
+
 #include <algorithm>
 
 namespace tarvel {
 
 Room::Entries* Room::listenersOf(const QString& name)
 {
-    const auto it =
-        std::find_if(listeners_.begin(), listeners_.end(), [&](const auto& l) { return l.first == name; });
+    // A message is named with the vocabulary's own text, which finds its list by storage; a
+    // name built elsewhere is read.
+    auto it = std::find_if(listeners_.begin(), listeners_.end(),
+                           [&](const auto& l) { return sharesText(l.first, name); });
+    if (it == listeners_.end())
+        it = std::find_if(listeners_.begin(), listeners_.end(), [&](const auto& l) { return l.first == name; });
     return it != listeners_.end() ? &it->second : nullptr;
 }
 
