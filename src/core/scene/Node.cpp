@@ -116,21 +116,31 @@ Rect Node::ownRect() const
     return {0, 0, width, height};
 }
 
-Rect Node::boundsIn(const Node* space) const
+Rect Node::localBounds() const
 {
-    // Gather the subtree's rectangle in own coordinates, then map its corners into `space`.
     Rect local = ownRect();
     for (const Node* child : children_) {
-        if (!child->visible)
-            continue;
-        local = local.united(child->boundsIn(this));
+        if (child->visible)
+            local = local.united(child->boundsInParent());
     }
-    if (local.isEmpty() && kind_ == Kind::Container && children_.empty())
-        local = {0, 0, 0, 0};
-    const Point corners[2] = {localToGlobal({local.x, local.y}),
-                              localToGlobal({local.x + local.width, local.y + local.height})};
-    Point a = corners[0];
-    Point b = corners[1];
+    return local;
+}
+
+// Each level maps its children's rectangles through its own step only, so a deep tree is not
+// walked up to the stage and back for every node in it.
+Rect Node::boundsInParent() const
+{
+    const Rect local = localBounds();
+    const Point a{x + local.x * scaleX, y + local.y * scaleY};
+    const Point b{x + (local.x + local.width) * scaleX, y + (local.y + local.height) * scaleY};
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+Rect Node::boundsIn(const Node* space) const
+{
+    const Rect local = localBounds();
+    Point a = localToGlobal({local.x, local.y});
+    Point b = localToGlobal({local.x + local.width, local.y + local.height});
     if (space != nullptr) {
         a = space->globalToLocal(a);
         b = space->globalToLocal(b);

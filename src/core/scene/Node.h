@@ -126,6 +126,9 @@ public:
 
 private:
     Rect ownRect() const;  // in own coordinates, before scale
+    // This node and its visible descendants, in own coordinates and in the parent's.
+    Rect localBounds() const;
+    Rect boundsInParent() const;
     // Whether the point (own coordinates) lies on this node's own picture, text or rectangle.
     bool holds(Point local) const
     {
