@@ -1,5 +1,5 @@
 // The icon is a fan of three of our own cards on green felt; the loading picture is a felt
-// medallion with the four suits, readable at small sizes.
+// medallion with the four suits, readable at small sizes; the join screen holds the four aces.
 #include "AppIcons.h"
 
 #include "BakedEffects.h"
@@ -11,6 +11,7 @@
 #include <QRadialGradient>
 
 #include <array>
+#include <cmath>
 
 namespace atlasgen {
 
@@ -20,6 +21,13 @@ namespace {
 constexpr double ICON_CARD_RATIO = 3.0;
 constexpr double ICON_CARD_HEIGHT = 150.0;
 constexpr double FAN_ANGLE = 18.0;
+
+// The join screen's hand: cards as big as the card design, each one a step further right,
+// turned a step further and dropped a little more the further it is from the middle.
+constexpr double ACES_STEP_X = 34.0;
+constexpr double ACES_STEP_ANGLE = 12.0;
+constexpr double ACES_DROP_Y = 6.0;
+constexpr double ACES_TOP_Y = 14.0;
 
 void paintFelt(QPainter& painter, const QRectF& rect, double radius)
 {
@@ -91,6 +99,25 @@ QImage paintSplash()
         const QPainterPath pip = suitPathAt(suit, c + offset, SUIT_SIZE);
         painter.strokePath(pip, QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.fillPath(pip, suitColor(suit));
+    }
+    return canvas.finish();
+}
+
+QImage paintAcesFan()
+{
+    PictureCanvas canvas(ACES_FAN_SIZE, ACES_FAN_PIXEL_RATIO);
+    QPainter& painter = canvas.painter();
+    const std::array<Suit, 4> aces{Suit::Schoppen, Suit::Harten, Suit::Klaveren, Suit::Ruiten};
+    for (std::size_t i = 0; i < aces.size(); ++i) {
+        const double step = static_cast<double>(i) - (aces.size() - 1) / 2.0;
+        painter.save();
+        // Each card turns about the middle of its lower edge.
+        painter.translate(ACES_FAN_SIZE.width() / 2 + step * ACES_STEP_X,
+                          ACES_TOP_Y + std::abs(step) * ACES_DROP_Y + CARD_RECT.height());
+        painter.rotate(step * ACES_STEP_ANGLE);
+        painter.translate(-CARD_RECT.width() / 2, -CARD_RECT.height());
+        paintCardFaceDesign(painter, aces[i], AAS);
+        painter.restore();
     }
     return canvas.finish();
 }

@@ -39,6 +39,7 @@ std::optional<std::vector<AssetFile>> makeAssetFiles(QString* error)
         {ATLAS_DESCRIPTION_FILE, atlasDescription(*atlas, scene::ATLAS_PIXEL_RATIO)},
         {APP_ICON_FILE, encodePng(paintAppIcon())},
         {SPLASH_FILE, encodePng(paintSplash())},
+        {ACES_FAN_FILE, encodePng(paintAcesFan())},
     };
 }
 

@@ -1,5 +1,6 @@
-// The generator's output: the atlas image and its description, the application icon and the
-// loading picture, encoded in memory so they can be written or compared byte for byte.
+// The generator's output: the atlas image and its description, the application icon, the
+// loading picture and the join screen's aces, encoded in memory so they can be written or
+// compared byte for byte.
 #pragma once
 
 #include <QByteArray>
@@ -14,6 +15,7 @@ inline const QString ATLAS_IMAGE_FILE = QStringLiteral("atlas.png");
 inline const QString ATLAS_DESCRIPTION_FILE = QStringLiteral("atlas.json");
 inline const QString APP_ICON_FILE = QStringLiteral("tarvel.png");
 inline const QString SPLASH_FILE = QStringLiteral("splash.png");
+inline const QString ACES_FAN_FILE = QStringLiteral("aces.png");
 
 struct AssetFile {
     QString fileName;

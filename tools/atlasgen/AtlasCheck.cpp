@@ -130,11 +130,11 @@ void checkAtlas(const QDir& dir, QStringList& problems)
     checkFrames(root.value(QStringLiteral("frames")).toObject(), atlas, problems);
 }
 
-void checkSquareImage(const QDir& dir, const QString& fileName, int side, QStringList& problems)
+void checkImageSize(const QDir& dir, const QString& fileName, QSize size, QStringList& problems)
 {
     const QImage image(dir.filePath(fileName));
-    if (image.size() != QSize(side, side))
-        problems << QStringLiteral("%1 is not %2 x %2").arg(fileName).arg(side);
+    if (image.size() != size)
+        problems << QStringLiteral("%1 is not %2 x %3").arg(fileName).arg(size.width()).arg(size.height());
 }
 
 } // namespace
@@ -144,8 +144,9 @@ QStringList checkAssets(const QString& directory, const std::vector<AssetFile>& 
     QStringList problems;
     const QDir dir(directory);
     checkAtlas(dir, problems);
-    checkSquareImage(dir, APP_ICON_FILE, APP_ICON_SIZE, problems);
-    checkSquareImage(dir, SPLASH_FILE, SPLASH_SIZE, problems);
+    checkImageSize(dir, APP_ICON_FILE, QSize(APP_ICON_SIZE, APP_ICON_SIZE), problems);
+    checkImageSize(dir, SPLASH_FILE, QSize(SPLASH_SIZE, SPLASH_SIZE), problems);
+    checkImageSize(dir, ACES_FAN_FILE, (ACES_FAN_SIZE * ACES_FAN_PIXEL_RATIO).toSize(), problems);
     for (const AssetFile& asset : regenerated) {
         QFile file(dir.filePath(asset.fileName));
         if (!file.open(QIODevice::ReadOnly) || file.readAll() != asset.bytes)

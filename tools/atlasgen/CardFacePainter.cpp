@@ -108,6 +108,12 @@ QImage paintCardFace(Suit suit, int value, double pixelRatio)
     PictureCanvas canvas(CARD_PICTURE_SIZE, pixelRatio);
     QPainter& painter = canvas.painter();
     scaleToCardPicture(painter);
+    paintCardFaceDesign(painter, suit, value);
+    return canvas.finish();
+}
+
+void paintCardFaceDesign(QPainter& painter, Suit suit, int value)
+{
     paintCardBlank(painter);
     if (value >= BOER && value <= KONING)
         paintCourtPanel(painter, COURT_PANEL_RECT, suit, value);
@@ -116,7 +122,6 @@ QImage paintCardFace(Suit suit, int value, double pixelRatio)
     else
         paintNumberPips(painter, suit, value);
     paintBothIndices(painter, suit, value);
-    return canvas.finish();
 }
 
 } // namespace atlasgen

@@ -24,6 +24,8 @@ int valueFromRankWord(const QString& word);
 QString indexLabel(int value);
 
 QImage paintCardFace(Suit suit, int value, double pixelRatio);
+// The same face drawn in card design units (CARD_RECT) wherever the painter has been placed.
+void paintCardFaceDesign(QPainter& painter, Suit suit, int value);
 
 // The white card with its grey edge, also the ground of the application icon's cards.
 void paintCardBlank(QPainter& painter);
