@@ -57,6 +57,7 @@ bool IniKeyValueStore::open(const QString& name)
     filePath_ = QDir(folder_).filePath(name + FILE_SUFFIX);
     movedAsidePath_.clear();
     records_.clear();
+    agreedBytes_.reset();
     onDisk_ = prepareFolder();
     if (!onDisk_)
         return false;
@@ -65,6 +66,7 @@ bool IniKeyValueStore::open(const QString& name)
         return false;
     }
     readRecords();
+    noteFileAgrees();
     return true;
 }
 
@@ -88,6 +90,11 @@ bool IniKeyValueStore::flush()
     // Something may have damaged the file since it was opened, and QSettings would write over it.
     if (QFileInfo::exists(filePath_) && !isReadableAsSettings() && !moveAside())
         return false;
+    // A save that would store nothing new leaves the file alone: it still holds, byte for byte,
+    // what it held when it last agreed with these records. Start-up stores every setting, mostly
+    // unchanged, and each real write is a locked and synced copy of the whole file.
+    if (agreedBytes_ && storedText() == agreedText_ && fileBytes() == agreedBytes_)
+        return true;
     QSettings settings(filePath_, QSettings::IniFormat);
     for (const auto& [key, record] : records_) {
         settings.beginGroup(key);
@@ -100,10 +107,12 @@ bool IniKeyValueStore::flush()
     }
     settings.sync();
     if (settings.status() != QSettings::NoError) {
+        agreedBytes_.reset();
         warnOnce(QStringLiteral("Tarvel: cannot save the settings to %1; they are kept for this run only.")
                      .arg(QDir::toNativeSeparators(filePath_)));
         return false;
     }
+    noteFileAgrees();
     return true;
 }
 
@@ -170,6 +179,31 @@ void IniKeyValueStore::readRecords()
         settings.endGroup();
         records_[group] = record;
     }
+}
+
+std::optional<QByteArray> IniKeyValueStore::fileBytes() const
+{
+    QFile file(filePath_);
+    if (!QFileInfo(filePath_).isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+IniKeyValueStore::StoredText IniKeyValueStore::storedText() const
+{
+    StoredText text;
+    for (const auto& [key, record] : records_) {
+        auto& fields = text[key];
+        for (auto it = record.constBegin(); it != record.constEnd(); ++it)
+            fields[it.key()] = toStoredText(it.value());
+    }
+    return text;
+}
+
+void IniKeyValueStore::noteFileAgrees()
+{
+    agreedBytes_ = fileBytes();
+    agreedText_ = storedText();
 }
 
 void IniKeyValueStore::warnOnce(const QString& message)

@@ -5,6 +5,7 @@
 
 #include "platform/KeyValueStore.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QVariantMap>
 
@@ -31,16 +32,26 @@ public:
     QString movedAsidePath() const { return movedAsidePath_; }
 
 private:
+    // Every record as text, as a save writes it.
+    using StoredText = std::map<QString, std::map<QString, QString>>;
+
     bool prepareFolder();
     bool isReadableAsSettings() const;
     bool moveAside();
     void readRecords();
+    std::optional<QByteArray> fileBytes() const;
+    StoredText storedText() const;
+    // Notes what the file holds now, after reading or writing all of the records.
+    void noteFileAgrees();
     void warnOnce(const QString& message);
 
     QString folder_;
     QString filePath_;
     QString movedAsidePath_;
     std::map<QString, QVariantMap> records_;
+    // The file's bytes when it last held exactly the records agreedText_ gives; none when unknown.
+    std::optional<QByteArray> agreedBytes_;
+    StoredText agreedText_;
     bool onDisk_ = false;
     bool warned_ = false;
 };

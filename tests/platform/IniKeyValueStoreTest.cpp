@@ -1,5 +1,6 @@
 #include "platform/IniKeyValueStore.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -198,6 +199,49 @@ TEST_F(IniKeyValueStoreTest, SavingKeepsWhatTheFileHeldBesideTheRecord)
               QStringLiteral("yes"));
     EXPECT_EQ(reopened.record(RECORD).value_or(QVariantMap()).value("playerName").toString(), QStringLiteral("Speler"));
     EXPECT_TRUE(readBytes(storePath()).contains("sub\\key=deep"));
+}
+
+TEST_F(IniKeyValueStoreTest, ASaveOfTheSameValuesLeavesTheFileAloneAndAnotherValueIsWritten)
+{
+    IniKeyValueStore store(dir.path());
+    ASSERT_TRUE(store.open(STORE));
+    store.putRecord(RECORD, {{"playerName", QStringLiteral("Mieke")}, {"scale", 1.5}, {"track", false}});
+    ASSERT_TRUE(store.flush());
+    const QByteArray written = readBytes(storePath());
+    // A rewrite would give the file a new modification time.
+    const QDateTime longAgo(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+    {
+        QFile file(storePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+    }
+
+    store.putRecord(RECORD, {{"playerName", QStringLiteral("Mieke")}, {"scale", 1.5}, {"track", false}});
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(QFileInfo(storePath()).lastModified().toUTC(), longAgo);
+    EXPECT_EQ(readBytes(storePath()), written);
+
+    store.putRecord(RECORD, {{"playerName", QStringLiteral("Mieke")}, {"scale", 2.0}, {"track", false}});
+    ASSERT_TRUE(store.flush());
+    EXPECT_NE(QFileInfo(storePath()).lastModified().toUTC(), longAgo);
+    IniKeyValueStore reopened(dir.path());
+    ASSERT_TRUE(reopened.open(STORE));
+    EXPECT_EQ(reopened.record(RECORD).value_or(QVariantMap()).value("scale").toString(), QStringLiteral("2"));
+}
+
+TEST_F(IniKeyValueStoreTest, ASaveOfTheSameValuesRewritesAFileChangedBehindTheStore)
+{
+    IniKeyValueStore store(dir.path());
+    ASSERT_TRUE(store.open(STORE));
+    store.putRecord(RECORD, {{"playerName", QStringLiteral("Mieke")}});
+    ASSERT_TRUE(store.flush());
+    writeBytes(storePath(), "[mySave]\nplayerName=Jan\n");
+
+    store.putRecord(RECORD, {{"playerName", QStringLiteral("Mieke")}});
+    ASSERT_TRUE(store.flush());
+    IniKeyValueStore reopened(dir.path());
+    ASSERT_TRUE(reopened.open(STORE));
+    EXPECT_EQ(reopened.record(RECORD).value_or(QVariantMap()).value("playerName").toString(), QStringLiteral("Mieke"));
 }
 
 TEST_F(IniKeyValueStoreTest, AMissingFolderIsCreated)
