@@ -1,5 +1,6 @@
 // A drop-down list of the game, drawn flat in felt and gold like the buttons: no layered
-// shadow to render behind it.
+// shadow to render behind it, and its arrow a letter of the font rather than a picture, so the
+// first screen's frame draws no picture besides the aces.
 import QtQuick
 import QtQuick.Controls.Material
 
@@ -7,6 +8,16 @@ ComboBox {
     id: box
     font.pixelSize: Theme.fontSize
     Accessible.role: Accessible.ComboBox
+    indicator: Text {
+        x: box.mirrored ? box.padding : box.width - width - box.padding
+        y: box.topPadding + (box.availableHeight - height) / 2
+        width: 24
+        horizontalAlignment: Text.AlignHCenter
+        text: "\u25BE"
+        font: box.font
+        color: box.enabled ? box.Material.foreground : box.Material.hintTextColor
+        Accessible.ignored: true
+    }
     background: Rectangle {
         implicitWidth: 120
         implicitHeight: 44

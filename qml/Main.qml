@@ -32,6 +32,7 @@ Item {
             id: navigator
             anchors.fill: parent
             table: root.table
+            pixelScale: root.main.stageScale * Screen.devicePixelRatio
             focus: true
         }
 
@@ -68,8 +69,14 @@ Item {
 
         Image {
             anchors.centerIn: parent
-            source: root.main.splash
+            source: visible ? root.main.splash : ""
             visible: root.table === null
         }
+    }
+
+    // The views that come after the join screen are made ready once it shows.
+    Connections {
+        target: root.main
+        function onFirstFrameShown() { navigator.prepare() }
     }
 }

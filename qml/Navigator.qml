@@ -5,10 +5,17 @@ import Tarvel
 FocusScope {
     id: navigator
     required property TableViewModel table
+    // Device pixels per stage unit, for pictures drawn at the size they show.
+    property real pixelScale: 1
     readonly property string current: table ? table.navigator.currentScreen : ""
 
+    // Each screen comes from its own file when it first shows, so the window's first frame
+    // waits for the join screen only. What a screen is given stays up to date while it lives.
     component Screen: Loader {
+        id: screen
         property string name
+        property url view
+        property var properties: ({})
         readonly property bool shown: navigator.current === name
         anchors.fill: parent
         active: shown || opacity > 0
@@ -16,23 +23,47 @@ FocusScope {
         opacity: shown ? 1 : 0
         focus: shown
         Behavior on opacity { NumberAnimation { duration: Theme.fadeMs } }
+
+        function load() {
+            if (active)
+                setSource(view, properties)
+            else
+                source = ""
+        }
+        Component.onCompleted: load()
+        onActiveChanged: load()
+        onPropertiesChanged: {
+            if (item)
+                for (const key in properties)
+                    item[key] = properties[key]
+        }
     }
 
     Screen {
         name: "SCREEN_GAME"
-        sourceComponent: ScreenGame {
-            tabs: navigator.table.tabs
-            berichten: navigator.table.berichten
-            score: navigator.table.score
+        view: "ScreenGame.qml"
+        properties: ({
+            tabs: navigator.table.tabs,
+            berichten: navigator.table.berichten,
+            score: navigator.table.score,
             tools: navigator.table.tools
-        }
+        })
     }
     Screen {
         name: "SCREEN_ANALYTICS_QUESTION"
-        sourceComponent: ScreenVraagGoogleAnalytics { screen: navigator.table.screenAnalytics }
+        view: "ScreenVraagGoogleAnalytics.qml"
+        properties: ({ screen: navigator.table.screenAnalytics })
     }
     Screen {
         name: "SCREEN_JOIN"
-        sourceComponent: ScreenJoin { screen: navigator.table.screenJoin }
+        view: "ScreenJoin.qml"
+        properties: ({ screen: navigator.table.screenJoin, pixelScale: navigator.pixelScale })
+    }
+
+    // The screens after the join screen are compiled while it shows, so Start does not wait.
+    property var prepared: []
+    function prepare() {
+        prepared = ["ScreenVraagGoogleAnalytics.qml", "ScreenGame.qml"].map(
+            file => Qt.createComponent(Qt.resolvedUrl(file), Component.Asynchronous))
     }
 }

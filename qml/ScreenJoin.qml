@@ -6,6 +6,8 @@ import QtQuick.Layouts
 Item {
     id: screenItem
     required property QtObject screen
+    // Device pixels per unit here: the aces are scaled to the size they show.
+    property real pixelScale: 1
     readonly property int fieldWidth: Math.min(320, screen.width - 20)
 
     FeltBackground { anchors.fill: parent }
@@ -24,38 +26,28 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 5
 
-        // Four aces fanned out, as a hand is held.
-        Item {
-            Layout.preferredWidth: 220
-            Layout.preferredHeight: 150
+        // Four aces fanned out, as a hand is held: one picture drawn with the artwork, so this
+        // screen does not wait for the card atlas.
+        Image {
+            readonly property size shownSize: Qt.size(240, 150)
+            source: "image://picture/aces"
+            // Scaled once, on loading, to the pixels it covers: crisp without mipmaps.
+            sourceSize: Qt.size(Math.ceil(shownSize.width * screenItem.pixelScale),
+                                Math.ceil(shownSize.height * screenItem.pixelScale))
+            smooth: true
+            Layout.preferredWidth: shownSize.width
+            Layout.preferredHeight: shownSize.height
             Layout.alignment: Qt.AlignHCenter
             Accessible.ignored: true
-            Repeater {
-                model: ["schoppenAas", "hartenAas", "klaverenAas", "ruitenAas"]
-                Image {
-                    required property int index
-                    required property string modelData
-                    source: "image://atlas/" + modelData
-                    width: 72
-                    height: 105
-                    x: 74 + (index - 1.5) * 34
-                    y: 14 + Math.abs(index - 1.5) * 6
-                    rotation: (index - 1.5) * 12
-                    transformOrigin: Item.Bottom
-                    smooth: true
-                    mipmap: true
-                }
-            }
         }
         GameLabel {
             text: screenItem.screen.lblPlayerName
             Layout.alignment: Qt.AlignHCenter
         }
-        TextField {
+        GameTextField {
             id: inputPlayerName
             text: screenItem.screen.playerName
             maximumLength: screenItem.screen.playerNameMaxLength
-            font.pixelSize: Theme.fontSize
             horizontalAlignment: TextInput.AlignHCenter
             Layout.preferredWidth: screenItem.fieldWidth
             Layout.alignment: Qt.AlignHCenter
@@ -89,7 +81,7 @@ Item {
             visible: screenItem.screen.zoomOffered
             spacing: 5
             Layout.alignment: Qt.AlignHCenter
-            Slider {
+            GameSlider {
                 id: sliderZoom
                 from: screenItem.screen.zoomMinimum
                 to: screenItem.screen.zoomMaximum

@@ -34,18 +34,37 @@ bool Atlas::load(const QString& imagePath, const QString& descriptionPath)
                              r.value(QStringLiteral("w")).toDouble(),
                              r.value(QStringLiteral("h")).toDouble()));
     }
-    decoding_ = std::async(std::launch::async, [imagePath] {
-        return QImage(imagePath).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    });
     frames_ = std::move(frames);
     pixelRatio_ = root.value(QStringLiteral("pixelRatio")).toDouble(1);
+    const std::lock_guard<std::mutex> lock(imageMutex_);
+    imagePath_ = imagePath;
+    decodingStarted_ = false;
+    decoding_ = {};
+    image_ = QImage();
     return true;
+}
+
+void Atlas::startDecoding() const
+{
+    const std::lock_guard<std::mutex> lock(imageMutex_);
+    startDecodingLocked();
+}
+
+void Atlas::startDecodingLocked() const
+{
+    if (decodingStarted_ || imagePath_.isEmpty())
+        return;
+    decodingStarted_ = true;
+    decoding_ = std::async(std::launch::async, [path = imagePath_] {
+        return QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    });
 }
 
 const QImage& Atlas::image() const
 {
     // The GUI thread (pictures in the controls) and the render thread may both ask first.
     const std::lock_guard<std::mutex> lock(imageMutex_);
+    startDecodingLocked();
     if (decoding_.valid())
         image_ = decoding_.get();
     return image_;

@@ -23,9 +23,12 @@ public:
     explicit Atlas(QObject* parent = nullptr);
     ~Atlas() override;
 
-    // Reads the description and starts decoding the picture on a worker thread, so the window
-    // and the table are made meanwhile; false when the description is missing or unreadable.
+    // Reads the description; false when it or the picture is missing or unreadable. The picture
+    // is decoded later, on a worker thread (startDecoding) or at its first use.
     bool load(const QString& imagePath, const QString& descriptionPath);
+    // Starts decoding the picture on a worker thread, if that has not started yet. The window's
+    // first frame needs none of it, so the decoding need not compete with making the window.
+    void startDecoding() const;
     // Waits for the picture if it is still being decoded.
     bool isLoaded() const { return !image().isNull(); }
 
@@ -40,7 +43,11 @@ public:
     QSGTexture* texture(QQuickWindow* window);
 
 private:
+    void startDecodingLocked() const;
+
     mutable std::mutex imageMutex_;
+    QString imagePath_;
+    mutable bool decodingStarted_ = false;
     mutable std::future<QImage> decoding_;
     mutable QImage image_;
     QHash<QString, QRectF> frames_;

@@ -3,6 +3,7 @@
 #include "AnalyticsSetup.h"
 #include "TranscriptFile.h"
 #include "AtlasImageProvider.h"
+#include "PictureImageProvider.h"
 #include "QtClockDriver.h"
 #include "SceneView.h"
 #include "TableTranscript.h"
@@ -33,6 +34,7 @@ namespace {
 const QString ATLAS_IMAGE = QStringLiteral(":/assets/atlas.png");
 const QString ATLAS_DESCRIPTION = QStringLiteral(":/assets/atlas.json");
 const QString APP_ICON = QStringLiteral(":/assets/tarvel.png");
+const QString ACES_PICTURE = QStringLiteral(":/assets/aces.png");
 const QUrl MAIN_VIEW(QStringLiteral("qrc:/Tarvel/Main.qml"));
 
 bool isInputEvent(QEvent::Type type)
@@ -74,7 +76,8 @@ bool TarvelSinglePlayerMain::start()
 {
     if (!atlas_.load(ATLAS_IMAGE, ATLAS_DESCRIPTION))
         qWarning("The card atlas could not be read");
-    QGuiApplication::setWindowIcon(QIcon(APP_ICON));
+    // The join screen's picture is decoded while the window is made.
+    auto pictures = std::make_unique<PictureImageProvider>(QHash<QString, QString>{{QStringLiteral("aces"), ACES_PICTURE}});
 
     view_ = std::make_unique<QQuickView>();
     view_->setTitle(QStringLiteral("Tarvel"));
@@ -87,6 +90,9 @@ bool TarvelSinglePlayerMain::start()
     view_->installEventFilter(this);
     view_->engine()->addImageProvider(QString::fromLatin1(AtlasImageProvider::ID),
                                       new AtlasImageProvider(atlas_));
+    view_->engine()->addImageProvider(QString::fromLatin1(PictureImageProvider::ID), pictures.release());
+    // The views are made for the stage they show, not resized right after.
+    onStageResize();
     view_->setInitialProperties({{QStringLiteral("main"), QVariant::fromValue(this)}});
     view_->setSource(MAIN_VIEW);
     if (view_->status() != QQuickView::Ready) {
@@ -96,8 +102,15 @@ bool TarvelSinglePlayerMain::start()
     }
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             &TarvelSinglePlayerMain::onApplicationStateChanged);
+    // The render thread may swap it; the rest of the start-up runs on this thread.
+    connect(view_.get(), &QQuickWindow::frameSwapped, this, &TarvelSinglePlayerMain::firstFrameShown,
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    // The join screen draws nothing from the atlas, and the icon is read in the time it shows.
+    connect(this, &TarvelSinglePlayerMain::firstFrameShown, this, [this] {
+        atlas_.startDecoding();
+        QGuiApplication::setWindowIcon(QIcon(APP_ICON));
+    });
 
-    onStageResize();
     view_->showFullScreen();
     // The display starts once the window is up, as the application-loaded event would.
     QTimer::singleShot(0, this, &TarvelSinglePlayerMain::startDisplay);

@@ -71,6 +71,8 @@ public:
 signals:
     void stageChanged();
     void tableChanged();
+    // The window has shown its first frame: what the join screen does not need may follow.
+    void firstFrameShown();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,6 +1,7 @@
 // Every view of a screen, tab and dialog loads against its real view-model without a single
 // warning, and its default control answers from the keyboard through the view-model.
 #include "AtlasImageProvider.h"
+#include "PictureImageProvider.h"
 #include "Atlas.h"
 #include "UiFixture.h"
 #include "ui/GameTabs.h"
@@ -72,6 +73,9 @@ protected:
         window = std::make_unique<QQuickView>();
         window->engine()->addImageProvider(QString::fromLatin1(AtlasImageProvider::ID),
                                            new AtlasImageProvider(atlas));
+        window->engine()->addImageProvider(
+            QString::fromLatin1(PictureImageProvider::ID),
+            new PictureImageProvider({{QStringLiteral("aces"), QStringLiteral(":/assets/aces.png")}}));
         window->setResizeMode(QQuickView::SizeRootObjectToView);
         // As behind a dialog: the table dimmed by the dark layer.
         window->setColor(QColor(0x2e, 0x35, 0x30));
