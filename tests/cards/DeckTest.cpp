@@ -101,6 +101,23 @@ TEST(Deck, ACopyOfACardsNameFindsThatCardAndAShorterTextOverItsStorageIsReadForW
     EXPECT_EQ(cardPosition(QString::fromRawData(koningin.constData(), 12)), std::nullopt);
 }
 
+TEST(Deck, TheComputersDeckAnswersEachLookupForItsOwnNameWhateverWasLookedUpBefore)
+{
+    V_Deck vDeck;
+    const QString& koningin = cardTable()[10].naam;
+    const QString koning = QString::fromRawData(koningin.constData(), 13);
+    const QString lookups[] = {koningin, koningin, koning, QString::fromUtf8("Harten Koningin"), koningin,
+                               QString::fromUtf8("Harten Konin"), cardTable()[0].naam, koningin};
+    for (const QString& naam : lookups) {
+        const V_card* found = vDeck.find(naam);
+        const auto expected = cardPosition(naam);
+        ASSERT_EQ(found != nullptr, expected.has_value()) << naam.toStdString();
+        if (found != nullptr) {
+            EXPECT_EQ(found, &vDeck.cards[static_cast<std::size_t>(*expected)]) << naam.toStdString();
+        }
+    }
+}
+
 TEST(Deck, LookupOfANameThatIsNotOneOfTheFiftyTwoFindsNoneOnBothSides)
 {
     Deck deck;

@@ -38,14 +38,17 @@ std::array<CardIdentity, DECK_SIZE> buildTable()
 // Where each card's name is stored, with the card's position, in the order of the storage.
 struct StoredName {
     const QChar* storage;
+    qsizetype size;
     int position;
 };
 
 std::array<StoredName, DECK_SIZE> buildStoredNames()
 {
     std::array<StoredName, DECK_SIZE> names;
-    for (int i = 0; i < DECK_SIZE; ++i)
-        names[static_cast<std::size_t>(i)] = {cardTable()[static_cast<std::size_t>(i)].naam.constData(), i};
+    for (int i = 0; i < DECK_SIZE; ++i) {
+        const QString& naam = cardTable()[static_cast<std::size_t>(i)].naam;
+        names[static_cast<std::size_t>(i)] = {naam.constData(), naam.size(), i};
+    }
     std::sort(names.begin(), names.end(),
               [](const StoredName& a, const StoredName& b) { return std::less<>{}(a.storage, b.storage); });
     return names;
@@ -57,8 +60,7 @@ std::optional<int> positionOfCopy(const QString& naam)
     static const std::array<StoredName, DECK_SIZE> stored = buildStoredNames();
     const auto it = std::lower_bound(stored.begin(), stored.end(), naam.constData(),
                                      [](const StoredName& s, const QChar* p) { return std::less<>{}(s.storage, p); });
-    if (it == stored.end() || it->storage != naam.constData() ||
-        cardTable()[static_cast<std::size_t>(it->position)].naam.size() != naam.size())
+    if (it == stored.end() || it->storage != naam.constData() || it->size != naam.size())
         return std::nullopt;
     return it->position;
 }

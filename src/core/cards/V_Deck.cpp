@@ -1,6 +1,7 @@
 #include "cards/V_Deck.h"
 
 #include "cards/CardTable.h"
+#include "union/SharedText.h"
 
 namespace tarvel {
 
@@ -14,8 +15,19 @@ V_Deck::V_Deck()
 
 V_card* V_Deck::find(const QString& naam)
 {
+    if (last_ != nullptr && naam.constData() == lastStorage_ && naam.size() == lastSize_)
+        return last_;
     const auto pos = cardPosition(naam);
-    return pos ? &cards[static_cast<std::size_t>(*pos)] : nullptr;
+    if (!pos)
+        return nullptr;
+    V_card* found = &cards[static_cast<std::size_t>(*pos)];
+    const QString& own = cardTable()[static_cast<std::size_t>(*pos)].naam;
+    if (sharesText(own, naam)) {
+        lastStorage_ = own.constData();
+        lastSize_ = own.size();
+        last_ = found;
+    }
+    return found;
 }
 
 }  // namespace tarvel

@@ -11,9 +11,19 @@ namespace tarvel {
 class V_Deck {
 public:
     V_Deck();
+    V_Deck(const V_Deck&) = delete;
+    V_Deck& operator=(const V_Deck&) = delete;
     std::array<V_card, 52> cards;
     // The record of that name, or nullptr.
     V_card* find(const QString& naam);
+
+private:
+    // The three agents look up each card of a message one after the other: the last card found
+    // through the card table's own text is remembered by that text's storage, which lives as
+    // long as the program does.
+    const QChar* lastStorage_ = nullptr;
+    qsizetype lastSize_ = 0;
+    V_card* last_ = nullptr;
 };
 
 }  // namespace tarvel

@@ -109,18 +109,38 @@ QString laatsteKaartRegel(const QString& kaart)
 
 QString slagWinnaarRegel(const QString& naam, const QString& kaart)
 {
-    return naam + QStringLiteral(" heeft gewonnen met ") + kaart;
+    // Written after every trick: put together in one piece of storage.
+    const QLatin1String middle(" heeft gewonnen met ");
+    QString line;
+    line.reserve(naam.size() + middle.size() + kaart.size());
+    line.append(naam).append(middle).append(kaart);
+    return line;
 }
 
-QString teamSlagRegel(int teamNummer)
+namespace {
+QString teamSlagZin(int teamNummer)
 {
     return QStringLiteral("Team ") + QString::number(teamNummer) + QStringLiteral(" heeft gewonnen.");
 }
 
-QString teamSpelRegel(int teamNummer)
+QString teamSpelZin(int teamNummer)
 {
     return QStringLiteral("Team ") + QString::number(teamNummer) +
            QStringLiteral(" heeft het spelletje gewonnen.");
+}
+} // namespace
+
+// The lines of the two sides are said after every trick and game: they are made once.
+QString teamSlagRegel(int teamNummer)
+{
+    static const QString lines[] = {teamSlagZin(1), teamSlagZin(2)};
+    return teamNummer == 1 || teamNummer == 2 ? lines[teamNummer - 1] : teamSlagZin(teamNummer);
+}
+
+QString teamSpelRegel(int teamNummer)
+{
+    static const QString lines[] = {teamSpelZin(1), teamSpelZin(2)};
+    return teamNummer == 1 || teamNummer == 2 ? lines[teamNummer - 1] : teamSpelZin(teamNummer);
 }
 
 QString openMiserieKaartenRegel(const QString& naam)

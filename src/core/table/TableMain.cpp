@@ -122,11 +122,12 @@ QString TableMain::selfRole() const
 
 Player* TableMain::getClientPlayer(const QString& id) const
 {
-    Player* found = nullptr;
-    for (Player* player : seats())
-        if (player != nullptr && player->hasClientID(id))
-            found = player;
-    return found;
+    // The last seat with that identifier, should two share one.
+    const std::array<Player*, 4> seat = seats();
+    for (auto it = seat.rbegin(); it != seat.rend(); ++it)
+        if (*it != nullptr && (*it)->hasClientID(id))
+            return *it;
+    return nullptr;
 }
 
 std::array<Player*, 4> TableMain::seats() const

@@ -20,6 +20,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <array>
 
 namespace tarvel {
 
@@ -30,6 +31,19 @@ constexpr std::size_t CARDS_PER_TRICK = 4;
 int tricksOf(const Game& game, std::size_t team)
 {
     return team < game.teams.size() ? static_cast<int>(game.teams[team].slagen.size()) : 0;
+}
+
+// A side's count of tricks as its label shows it; the labels change after every trick.
+QString tricksText(int tricks)
+{
+    static const std::array<QString, rules::TRICKS_PER_GAME + 1> texts = [] {
+        std::array<QString, rules::TRICKS_PER_GAME + 1> made;
+        for (std::size_t n = 0; n < made.size(); ++n)
+            made[n] = QString::number(n);
+        return made;
+    }();
+    return tricks >= 0 && static_cast<std::size_t>(tricks) < texts.size() ? texts[static_cast<std::size_t>(tricks)]
+                                                                           : QString::number(tricks);
 }
 } // namespace
 
@@ -117,9 +131,9 @@ int TableMain::slagLeggen(C_card* winner, Game& game)
 void TableMain::setSlagenLabels(const Game& game)
 {
     if (lblSlagenTeam1_)
-        lblSlagenTeam1_->text = QString::number(tricksOf(game, 0));
+        lblSlagenTeam1_->text = tricksText(tricksOf(game, 0));
     if (lblSlagenTeam2_)
-        lblSlagenTeam2_->text = QString::number(tricksOf(game, 1));
+        lblSlagenTeam2_->text = tricksText(tricksOf(game, 1));
 }
 
 bool TableMain::checkSoloEnMiserie() const

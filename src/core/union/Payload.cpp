@@ -4,10 +4,8 @@
 
 namespace tarvel {
 
-QString PayloadValue::text() const
+QString PayloadValue::textOfNonText() const
 {
-    if (const auto* t = std::get_if<QString>(&value_))
-        return *t;
     if (const auto* n = std::get_if<double>(&value_)) {
         if (std::isfinite(*n) && *n == std::floor(*n) && std::abs(*n) < 1e15)
             return QString::number(static_cast<long long>(*n));

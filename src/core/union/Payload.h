@@ -22,7 +22,12 @@ public:
     bool isNumber() const { return std::holds_alternative<double>(value_); }
 
     // The text as sent; a number reads as its decimal text, an absent field as an empty text.
-    QString text() const;
+    QString text() const
+    {
+        if (const QString* stored = storedText())
+            return *stored;
+        return textOfNonText();
+    }
     // A number as sent; a text is read as a whole number (digits with an optional minus sign),
     // and anything else, an absent field included, reads as `fallback`.
     int toInt(int fallback = 0) const;
@@ -34,6 +39,8 @@ public:
     bool operator==(const PayloadValue& other) const = default;
 
 private:
+    QString textOfNonText() const;
+
     std::variant<std::monostate, QString, double> value_;
 };
 
