@@ -1,248 +1,184 @@
 #include "TranscriptWriter.h"
 
+#include "TranscriptText.h"
+
+#include <algorithm>
 #include <bit>
 #include <charconv>
-#include <cmath>
+#include <cstring>
 
 namespace tarvel {
 
 namespace {
 
 constexpr std::uint64_t FNV_PRIME = 0x100000001b3ULL;
-constexpr int SIGNIFICANT_DIGITS = 15;
-constexpr double WHOLE_NUMBER_LIMIT = 1e15;
-// Below this the 'g' format would switch to an exponent.
-constexpr double FIXED_NOTATION_MIN = 1e-4;
-constexpr std::size_t NUMBER_BUFFER = 64;
-constexpr std::size_t LINE_RESERVE = 512;
-constexpr int MANTISSA_BITS = 53;
 constexpr std::size_t HASH_ROUND = 8;
+constexpr std::size_t LINE_FIRST_ROOM = 512;
+// A line's opening, its time and the name that follows: `{"type":"score","t":` and a number.
+constexpr std::size_t LINE_HEAD_ROOM = 64;
+// The longest of `,"publiek":false}`, `]}` and `}`, with the newline.
+constexpr std::size_t LINE_TAIL_ROOM = 24;
+// `,"points":[` and four whole numbers of at most eleven characters and their commas.
+constexpr std::size_t POINTS_ROOM = 64;
 
-void putEscaped(std::string& out, const QString& text)
+template <std::size_t N>
+char* putLiteral(char* out, const char (&text)[N])
 {
-    static const char hex[] = "0123456789abcdef";
-    out += '"';
-    const QByteArray utf8 = text.toUtf8();
-    for (const char c : utf8) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                out += "\\u00";
-                out += hex[(c >> 4) & 0xF];
-                out += hex[c & 0xF];
-            } else {
-                out += c;
-            }
-        }
-    }
-    out += '"';
+    std::memcpy(out, text, N - 1);
+    return out + (N - 1);
 }
 
-// Nearly every text of the game is plain ASCII: copied in one tight pass that also looks for
-// anything to escape, and written again the slow way in the rare case it finds some.
-void putJsonString(std::string& out, const QString& text)
+// The field names `,"var1":` to `,"var8":`, all of a length.
+constexpr std::size_t FIELD_NAME_LENGTH = 8;
+constexpr auto fieldNames()
 {
-    const char16_t* chars = reinterpret_cast<const char16_t*>(text.constData());
-    const std::size_t length = static_cast<std::size_t>(text.size());
-    const std::size_t start = out.size();
-    out.resize(start + length + 2);
-    char* to = out.data() + start + 1;
-    unsigned special = 0;
-    for (std::size_t i = 0; i < length; ++i) {
-        const unsigned u = chars[i];
-        // Below 0x20 the subtraction wraps: one comparison finds control characters and non-ASCII.
-        special |= static_cast<unsigned>(u - 0x20 >= 0x60) | static_cast<unsigned>(u == '"') |
-                   static_cast<unsigned>(u == '\\');
-        to[i] = static_cast<char>(u);
-    }
-    if (special != 0) {
-        out.resize(start);
-        putEscaped(out, text);
-        return;
-    }
-    to[-1] = '"';
-    to[length] = '"';
+    std::array<std::array<char, FIELD_NAME_LENGTH>, Payload::FIELD_COUNT> names{};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        names[i] = {',', '"', 'v', 'a', 'r', static_cast<char>('1' + i), '"', ':'};
+    return names;
 }
-
-void putChars(std::string& out, const char* from, const char* to)
-{
-    out.append(from, static_cast<std::size_t>(to - from));
-}
-
-// How many significant digits the exact decimal expansion of a number that is not whole has:
-// a binary fraction with k bits after the point has k decimals, the last one a 5.
-int exactSignificantDigits(double magnitude)
-{
-    int exponent = 0;
-    const double fraction = std::frexp(magnitude, &exponent);
-    auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, MANTISSA_BITS));
-    exponent -= MANTISSA_BITS;
-    const int zeros = std::countr_zero(mantissa);
-    exponent += zeros;
-    const int integerDigits = static_cast<int>(std::floor(std::log10(magnitude))) + 1;
-    return -exponent + integerDigits;
-}
-
-// Qt rounds an exact tie at the fifteenth digit away from zero, the standard library to even.
-// A tie is a number whose exact expansion has sixteen digits (the last is then a 5); those
-// (give or take the one digit that log10 may be off) and numbers that Qt would write with an
-// exponent are left to Qt.
-void putNumber(std::string& out, double value)
-{
-    if (!std::isfinite(value)) {
-        out += "null";
-        return;
-    }
-    char buffer[NUMBER_BUFFER];
-    char* const end = buffer + sizeof buffer;
-    const double magnitude = std::abs(value);
-    if (value == std::floor(value) && magnitude < WHOLE_NUMBER_LIMIT) {
-        putChars(out, buffer, std::to_chars(buffer, end, static_cast<long long>(value)).ptr);
-        return;
-    }
-    if (magnitude >= FIXED_NOTATION_MIN && magnitude < WHOLE_NUMBER_LIMIT) {
-        const int digits = exactSignificantDigits(magnitude);
-        if (digits < SIGNIFICANT_DIGITS || digits > SIGNIFICANT_DIGITS + 2) {
-            putChars(out, buffer,
-                     std::to_chars(buffer, end, value, std::chars_format::general, SIGNIFICANT_DIGITS).ptr);
-            return;
-        }
-    }
-    const QByteArray qt = QByteArray::number(value, 'g', SIGNIFICANT_DIGITS);
-    out.append(qt.constData(), static_cast<std::size_t>(qt.size()));
-}
-
-void putInteger(std::string& out, long long value)
-{
-    char buffer[NUMBER_BUFFER];
-    putChars(out, buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
-}
-
-void putList(std::string& out, const QStringList& texts)
-{
-    out += '[';
-    for (qsizetype i = 0; i < texts.size(); ++i) {
-        if (i > 0)
-            out += ',';
-        putJsonString(out, texts[i]);
-    }
-    out += ']';
-}
+constexpr auto FIELD_NAMES = fieldNames();
 
 }  // namespace
 
 void TranscriptWriter::appendJsonString(QByteArray& out, const QString& text)
 {
-    std::string json;
-    putJsonString(json, text);
-    out.append(json.data(), static_cast<qsizetype>(json.size()));
+    std::string json(jsonStringRoom(text), '\0');
+    const char* end = writeJsonString(json.data(), text);
+    out.append(json.data(), end - json.data());
 }
 
 void TranscriptWriter::appendNumber(QByteArray& out, double value)
 {
-    std::string json;
-    putNumber(json, value);
-    out.append(json.data(), static_cast<qsizetype>(json.size()));
+    char json[NUMBER_TEXT_MAX];
+    const char* end = writeNumber(json, value);
+    out.append(json, end - json);
+}
+
+char* TranscriptWriter::room(char* end, std::size_t more)
+{
+    if (static_cast<std::size_t>(line_.data() + line_.size() - end) < more)
+        return grow(end, more);
+    return end;
+}
+
+char* TranscriptWriter::grow(char* end, std::size_t more)
+{
+    const auto used = static_cast<std::size_t>(end - line_.data());
+    line_.resize(std::max({line_.size() * 2, used + more, LINE_FIRST_ROOM}));
+    return line_.data() + used;
+}
+
+char* TranscriptWriter::putText(char* out, const QString& text)
+{
+    return writeJsonString(room(out, jsonStringRoom(text)), text);
+}
+
+char* TranscriptWriter::putList(char* out, const QStringList& texts)
+{
+    out = room(out, 1);
+    *out++ = '[';
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (i > 0) {
+            out = room(out, 1);
+            *out++ = ',';
+        }
+        out = putText(out, texts[i]);
+    }
+    out = room(out, 1);
+    *out++ = ']';
+    return out;
+}
+
+char* TranscriptWriter::putTime(char* out, double t)
+{
+    if (std::bit_cast<std::uint64_t>(t) != std::bit_cast<std::uint64_t>(lastTime_)) {
+        lastTime_ = t;
+        lastTimeLength_ = static_cast<std::size_t>(writeNumber(lastTimeText_.data(), t) - lastTimeText_.data());
+    }
+    std::memcpy(out, lastTimeText_.data(), lastTimeLength_);
+    return out + lastTimeLength_;
 }
 
 void TranscriptWriter::writeStart(std::uint64_t seed, const QString& difficulty, double speed,
                                   const QStringList& names, const QStringList& clientIds)
 {
-    line_.assign("{\"type\":\"start\",\"seed\":");
-    char buffer[NUMBER_BUFFER];
-    putChars(line_, buffer, std::to_chars(buffer, buffer + sizeof buffer, seed).ptr);
-    line_ += ",\"difficulty\":";
-    putJsonString(line_, difficulty);
-    line_ += ",\"speed\":";
-    putNumber(line_, speed);
-    line_ += ",\"names\":";
-    putList(line_, names);
-    line_ += ",\"clients\":";
-    putList(line_, clientIds);
-    line_ += '}';
-    finish();
+    char* out = room(line_.data(), LINE_HEAD_ROOM);
+    out = putLiteral(out, "{\"type\":\"start\",\"seed\":");
+    out = std::to_chars(out, out + NUMBER_TEXT_MAX, seed).ptr;
+    out = putLiteral(out, ",\"difficulty\":");
+    out = putText(out, difficulty);
+    out = room(out, LINE_HEAD_ROOM);
+    out = putLiteral(out, ",\"speed\":");
+    out = writeNumber(out, speed);
+    out = putLiteral(out, ",\"names\":");
+    out = putList(out, names);
+    out = room(out, LINE_HEAD_ROOM);
+    out = putLiteral(out, ",\"clients\":");
+    out = putList(out, clientIds);
+    out = room(out, LINE_TAIL_ROOM);
+    *out++ = '}';
+    finish(out);
 }
 
 void TranscriptWriter::writeMessage(double t, const RoomMessage& message)
 {
-    line_.assign("{\"type\":\"msg\",\"t\":");
-    putTime(t);
-    line_ += ",\"name\":";
-    putText(message.type);
-    for (int n = 1; n <= Payload::FIELD_COUNT; ++n) {
-        const PayloadValue& v = message.data.var(n);
+    char* out = room(line_.data(), LINE_HEAD_ROOM);
+    out = putLiteral(out, "{\"type\":\"msg\",\"t\":");
+    out = putTime(out, t);
+    out = putLiteral(out, ",\"name\":");
+    out = putText(out, message.type);
+    for (std::size_t i = 0; i < message.data.vars.size(); ++i) {
+        const PayloadValue& v = message.data.vars[i];
         if (v.isAbsent())
             continue;
-        line_ += ",\"var";
-        line_ += static_cast<char>('0' + n);
-        line_ += "\":";
+        out = room(out, FIELD_NAME_LENGTH + NUMBER_TEXT_MAX);
+        std::memcpy(out, FIELD_NAMES[i].data(), FIELD_NAME_LENGTH);
+        out += FIELD_NAME_LENGTH;
         if (const QString* text = v.storedText())
-            putText(*text);
+            out = putText(out, *text);
         else
-            putNumber(line_, v.number());
+            out = writeNumber(out, v.number());
     }
-    line_ += '}';
-    finish();
+    out = room(out, LINE_TAIL_ROOM);
+    *out++ = '}';
+    finish(out);
 }
 
 void TranscriptWriter::writeLog(double t, const QString& text, bool publiek)
 {
-    line_.assign("{\"type\":\"log\",\"t\":");
-    putTime(t);
-    line_ += ",\"text\":";
-    putJsonString(line_, text);
-    line_ += publiek ? ",\"publiek\":true}" : ",\"publiek\":false}";
-    finish();
+    char* out = room(line_.data(), LINE_HEAD_ROOM);
+    out = putLiteral(out, "{\"type\":\"log\",\"t\":");
+    out = putTime(out, t);
+    out = putLiteral(out, ",\"text\":");
+    out = putText(out, text);
+    out = room(out, LINE_TAIL_ROOM);
+    out = publiek ? putLiteral(out, ",\"publiek\":true}") : putLiteral(out, ",\"publiek\":false}");
+    finish(out);
 }
 
 void TranscriptWriter::writeScore(double t, const std::array<int, 4>& points)
 {
-    line_.assign("{\"type\":\"score\",\"t\":");
-    putTime(t);
-    line_ += ",\"points\":[";
+    char* out = room(line_.data(), LINE_HEAD_ROOM + POINTS_ROOM + LINE_TAIL_ROOM);
+    out = putLiteral(out, "{\"type\":\"score\",\"t\":");
+    out = putTime(out, t);
+    out = putLiteral(out, ",\"points\":[");
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (i > 0)
-            line_ += ',';
-        putInteger(line_, points[i]);
+            *out++ = ',';
+        out = std::to_chars(out, out + NUMBER_TEXT_MAX, points[i]).ptr;
     }
-    line_ += "]}";
-    finish();
+    out = putLiteral(out, "]}");
+    finish(out);
 }
 
-void TranscriptWriter::putTime(double t)
+void TranscriptWriter::finish(char* end)
 {
-    if (std::bit_cast<std::uint64_t>(t) != std::bit_cast<std::uint64_t>(lastTime_)) {
-        lastTime_ = t;
-        lastTimeText_.clear();
-        putNumber(lastTimeText_, t);
-    }
-    line_ += lastTimeText_;
-}
-
-void TranscriptWriter::putText(const QString& text)
-{
-    const auto storage = reinterpret_cast<std::uintptr_t>(text.constData());
-    EscapedText& slot = escaped_[(storage / alignof(std::max_align_t)) % ESCAPED_TEXTS];
-    // An escaped text is never empty: it has its quotes. An empty one is a slot not used yet.
-    if (slot.json.empty() || slot.text.constData() != text.constData() || slot.text.size() != text.size()) {
-        slot.text = text;
-        slot.json.clear();
-        putJsonString(slot.json, text);
-    }
-    line_ += slot.json;
-}
-
-void TranscriptWriter::finish()
-{
-    line_ += '\n';
+    // Every line was given room for its tail, newline included.
+    *end++ = '\n';
+    const auto size = static_cast<std::size_t>(end - line_.data());
     // Byte by byte in order, eight to a round so that the loop costs little beside the hash.
     const auto* bytes = reinterpret_cast<const unsigned char*>(line_.data());
-    const std::size_t size = line_.size();
     std::uint64_t hash = hash_;
     std::size_t i = 0;
     for (; i + HASH_ROUND <= size; i += HASH_ROUND)
@@ -257,9 +193,7 @@ void TranscriptWriter::finish()
     hash_ = hash;
     ++lines_;
     if (sink_)
-        sink_(QByteArray(line_.data(), static_cast<qsizetype>(line_.size())));
-    if (line_.capacity() < LINE_RESERVE)
-        line_.reserve(LINE_RESERVE);
+        sink_(QByteArray(line_.data(), static_cast<qsizetype>(size)));
 }
 
 QString TranscriptWriter::hashHex() const

@@ -3,6 +3,7 @@
 // The same transcript comes from the simulation tool and, on request, from the game itself.
 #pragma once
 
+#include "TranscriptNumber.h"
 #include "union/Payload.h"
 
 #include <QByteArray>
@@ -38,28 +39,26 @@ public:
     static void appendNumber(QByteArray& out, double value);
 
 private:
-    // Hashes the line in line_, counts it and hands it to the sink.
-    void finish();
+    // Room for `more` characters after `end`, which points into the line; returns where `end`
+    // is now (the line may have moved).
+    char* room(char* end, std::size_t more);
+    char* grow(char* end, std::size_t more);
+    char* putText(char* out, const QString& text);
+    char* putList(char* out, const QStringList& texts);
     // The lines of a burst share their moment: its text is made once.
-    void putTime(double t);
-    // A message's name and texts recur (names, identifiers, cards): each is escaped once.
-    void putText(const QString& text);
+    char* putTime(char* out, double t);
+    // Ends the line at `end`, hashes it, counts it and hands it to the sink.
+    void finish(char* end);
 
     LineSink sink_;
-    // One line at a time is built here; its memory is kept from line to line.
+    // One line at a time is built here; its memory is kept from line to line, and its size is
+    // the room there is, not the length of the line.
     std::string line_;
     std::uint64_t hash_ = 0xcbf29ce484222325ULL;
     std::uint64_t lines_ = 0;
     double lastTime_ = 0;
-    std::string lastTimeText_ = "0";
-    // Escaped texts by where their characters are stored. The kept copy holds on to that
-    // storage, and shared storage never changes, so the same storage is the same text.
-    struct EscapedText {
-        QString text;
-        std::string json;
-    };
-    static constexpr std::size_t ESCAPED_TEXTS = 128;
-    std::array<EscapedText, ESCAPED_TEXTS> escaped_;
+    std::array<char, NUMBER_TEXT_MAX> lastTimeText_{'0'};
+    std::size_t lastTimeLength_ = 1;
 };
 
 }  // namespace tarvel

@@ -43,7 +43,11 @@ TEST(TranscriptWriterFormat, NumbersReadAsQtWritesThemWithFifteenDigits)
                             // Roundings that carry up through every digit, and small ones.
                             999.99999999999994, 0.99999999999999999, -99.999999999999986,
                             0.00099999999999999999, -0.000123456789012345678, 0.10000000000000002,
-                            99999999999999.99, 12345.678901234567};
+                            99999999999999.99, 12345.678901234567,
+                            // Next to powers of ten, where the count of digits before the point is
+                            // guessed one off; and zeros of the rounded digits before the point.
+                            0.001, 0.0009999999999999999, 0.00100000000000001, 0.1, 0.01, 10.000000000000002,
+                            -99999.999999999, 1234500000.000001, -0.0009765625, 0.00010000000000000002};
     for (const double v : fixed)
         EXPECT_EQ(written(v), qtNumber(v)) << v;
     platform::SeededRandom random(11);
@@ -59,6 +63,27 @@ TEST(TranscriptWriterFormat, NumbersReadAsQtWritesThemWithFifteenDigits)
             std::ldexp(std::floor(random.next() * 1e15), -static_cast<int>(random.next() * 30));
         ASSERT_EQ(written(tie), qtNumber(tie)) << tie;
     }
+}
+
+// A plain text is copied several characters at a time: a character to escape or encode is
+// found at every place of a text of any length.
+TEST(TranscriptWriterFormat, EveryCharacterOfALongerTextIsCheckedForEscapes)
+{
+    const struct {
+        QChar c;
+        QByteArray json;
+    } specials[] = {{u'"', "\\\""}, {u'\\', "\\\\"}, {u'\n', "\\n"}, {QChar(0x1f), "\\u001f"},
+                    {QChar(0xe9), "\xc3\xa9"}, {QChar(0x20ac), "\xe2\x82\xac"}, {QChar(0x8000), "\xe8\x80\x80"},
+                    {QChar(0x7f), "\x7f"}};
+    for (const auto& special : specials)
+        for (int length = 1; length <= 40; ++length)
+            for (int at = 0; at < length; ++at) {
+                QString text(length, u'a');
+                text[at] = special.c;
+                const QByteArray expected =
+                    '"' + QByteArray(at, 'a') + special.json + QByteArray(length - at - 1, 'a') + '"';
+                ASSERT_EQ(written(text), expected) << "length " << length << " at " << at;
+            }
 }
 
 TEST(TranscriptWriterFormat, TextsAreQuotedAndEscapedAsUtf8)
