@@ -1,7 +1,6 @@
 #include "platform/Tweener.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace platform {
 
@@ -13,92 +12,165 @@ Tweener::Tweener(Scheduler& scheduler) : scheduler_(scheduler)
 void Tweener::to(Tweenable* target, double seconds, std::initializer_list<TweenTarget> values,
                  TweenOptions options)
 {
-    if (spare_.empty())
-        spare_.emplace_back();
-    tweens_.splice(tweens_.end(), spare_, spare_.begin());
-    const auto it = std::prev(tweens_.end());
-    Tween& tween = *it;
+    const Index index = allocate();
+    Tween& tween = pool_[index];
     tween.target = target;
     tween.startMs = scheduler_.now() + std::max(options.delaySeconds, 0.0) * 1000.0;
     tween.durationMs = std::max(seconds, 0.0) * 1000.0;
     tween.ease = options.ease;
-    tween.properties.clear();
-    for (const auto& value : values)
-        tween.properties.push_back(Property{value.property, 0, value.value});
+    setProperties(tween, values);
     tween.onComplete = std::move(options.onComplete);
     tween.started = false;
-    tween.serial = nextSerial_++;
+    ++target->tweensHolding_;
     // The end timer fires the completion at the exact virtual moment the tween ends.
     tween.endTimer = scheduler_.singleShot(tween.startMs + tween.durationMs - scheduler_.now(),
-                                           [this, serial = tween.serial] { endOf(serial); });
-    if (tween.startMs <= scheduler_.now())
-        start(it);
+                                           [this, index, generation = tween.generation] {
+                                               endOf(index, generation);
+                                           });
+    if (pool_[index].startMs <= scheduler_.now())
+        start(index);
 }
 
-void Tweener::endOf(std::uint64_t serial)
+void Tweener::setProperties(Tween& tween, std::initializer_list<TweenTarget> values) const
 {
-    for (auto t = tweens_.begin(); t != tweens_.end(); ++t)
-        if (t->serial == serial) {
-            if (!t->started)
-                start(t);
-            finish(t);
-            return;
-        }
-}
-
-Tweener::TweenList::iterator Tweener::drop(TweenList::iterator tween)
-{
-    const auto next = std::next(tween);
-    tween->onComplete = nullptr;
-    spare_.splice(spare_.end(), tweens_, tween);
-    return next;
-}
-
-void Tweener::start(TweenList::iterator tween)
-{
-    tween->started = true;
-    for (auto& property : tween->properties)
-        property.from = tween->target->tweenValue(property.property);
-    // A later tween takes its properties over from the earlier ones of the same target.
-    for (auto other = tweens_.begin(); other != tweens_.end();) {
-        if (other == tween || other->target != tween->target || !other->started) {
-            ++other;
+    tween.propertyCount = 0;
+    unsigned named = 0;
+    for (const auto& value : values) {
+        const unsigned bit = 1U << static_cast<unsigned>(value.property);
+        if ((named & bit) == 0) {
+            named |= bit;
+            tween.properties[tween.propertyCount++] = Property{value.property, 0, value.value};
             continue;
         }
-        auto& props = other->properties;
-        props.erase(std::remove_if(props.begin(), props.end(),
-                                   [&](const Property& p) {
-                                       return std::any_of(
-                                           tween->properties.begin(), tween->properties.end(),
-                                           [&](const Property& q) { return q.property == p.property; });
-                                   }),
-                    props.end());
-        if (props.empty()) {
-            scheduler_.cancel(other->endTimer);
-            other = drop(other);
+        // Named twice, the last value counts, as if it were set after the first.
+        for (std::size_t i = 0; i < tween.propertyCount; ++i)
+            if (tween.properties[i].property == value.property)
+                tween.properties[i].to = value.value;
+    }
+}
+
+Tweener::Index Tweener::allocate()
+{
+    Index index = 0;
+    if (freeSlots_.empty()) {
+        index = static_cast<Index>(pool_.size());
+        pool_.emplace_back();
+    } else {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    }
+    Tween& tween = pool_[index];
+    tween.live = true;
+    ++tween.generation;
+    tween.previous = last_;
+    tween.next = NO_TWEEN;
+    if (last_ == NO_TWEEN)
+        first_ = index;
+    else
+        pool_[last_].next = index;
+    last_ = index;
+    ++liveCount_;
+    return index;
+}
+
+void Tweener::release(Index index)
+{
+    Tween& tween = pool_[index];
+    if (tween.previous == NO_TWEEN)
+        first_ = tween.next;
+    else
+        pool_[tween.previous].next = tween.next;
+    if (tween.next == NO_TWEEN)
+        last_ = tween.previous;
+    else
+        pool_[tween.next].previous = tween.previous;
+    --tween.target->tweensHolding_;
+    if (tween.started) {
+        --tween.target->tweensMoving_;
+        const Moving moved = moving_.back();
+        moving_[tween.movingAt] = moved;
+        pool_[moved.index].movingAt = tween.movingAt;
+        moving_.pop_back();
+    }
+    tween.live = false;
+    tween.onComplete = nullptr;
+    --liveCount_;
+    freeSlots_.push_back(index);
+}
+
+void Tweener::endOf(Index index, std::uint32_t generation)
+{
+    const Tween& tween = pool_[index];
+    if (!tween.live || tween.generation != generation)
+        return;
+    if (!tween.started)
+        start(index);
+    finish(index);
+}
+
+void Tweener::start(Index index)
+{
+    Tween& tween = pool_[index];
+    tween.started = true;
+    for (std::size_t i = 0; i < tween.propertyCount; ++i)
+        tween.properties[i].from = tween.target->tweenValue(tween.properties[i].property);
+    if (tween.target->tweensMoving_ > 0)
+        takeOverFromOthers(index);
+    Tween& started = pool_[index];
+    ++started.target->tweensMoving_;
+    started.movingAt = static_cast<std::uint32_t>(moving_.size());
+    moving_.push_back(Moving{started.target, index});
+}
+
+// A later tween takes its properties over from the earlier ones of the same target.
+void Tweener::takeOverFromOthers(Index index)
+{
+    const Tween& tween = pool_[index];
+    Tweenable* const target = tween.target;
+    const auto mine = tween.properties.begin();
+    const auto mineEnd = mine + tween.propertyCount;
+    const auto ofTarget = [target](const Moving& moving) { return moving.target == target; };
+    // The target's tally says how many there are to find; an ended one leaves its place to the
+    // last moving tween, which is looked at next.
+    std::size_t m = 0;
+    for (int left = target->tweensMoving_; left > 0; --left) {
+        m = static_cast<std::size_t>(std::find_if(moving_.begin() + static_cast<std::ptrdiff_t>(m), moving_.end(), ofTarget) -
+                                     moving_.begin());
+        const Index o = moving_[m].index;
+        Tween& other = pool_[o];
+        const auto theirs = other.properties.begin();
+        const auto kept = std::remove_if(theirs, theirs + other.propertyCount, [&](const Property& p) {
+            return std::any_of(mine, mineEnd, [&](const Property& q) { return q.property == p.property; });
+        });
+        other.propertyCount = static_cast<std::uint8_t>(kept - theirs);
+        if (other.propertyCount == 0) {
+            scheduler_.cancel(other.endTimer);
+            release(o);
         } else {
-            ++other;
+            ++m;
         }
     }
 }
 
-void Tweener::apply(Tween& tween, double nowMs) const
+void Tweener::apply(const Tween& tween, double nowMs) const
 {
     double progress = tween.durationMs <= 0 ? 1.0 : (nowMs - tween.startMs) / tween.durationMs;
     progress = std::clamp(progress, 0.0, 1.0);
     if (tween.ease == Ease::ExponentialOut && progress < 1.0)
         progress = outExpo_.valueForProgress(progress);
-    for (const auto& property : tween.properties)
-        tween.target->setTweenValue(property.property,
-                                    property.from + (property.to - property.from) * progress);
+    for (std::size_t i = 0; i < tween.propertyCount; ++i) {
+        const Property& property = tween.properties[i];
+        tween.target->setTweenValue(property.property, property.from + (property.to - property.from) * progress);
+    }
 }
 
-void Tweener::finish(TweenList::iterator tween)
+void Tweener::finish(Index index)
 {
-    for (const auto& property : tween->properties)
-        tween->target->setTweenValue(property.property, property.to);
-    auto onComplete = std::move(tween->onComplete);
-    drop(tween);
+    Tween& tween = pool_[index];
+    for (std::size_t i = 0; i < tween.propertyCount; ++i)
+        tween.target->setTweenValue(tween.properties[i].property, tween.properties[i].to);
+    auto onComplete = std::move(tween.onComplete);
+    release(index);
     if (onComplete)
         onComplete();
 }
@@ -108,12 +180,13 @@ void Tweener::advanceTo(double nowMs)
     if (updating_)
         return;
     updating_ = true;
-    for (auto it = tweens_.begin(); it != tweens_.end(); ++it) {
-        if (it->startMs > nowMs)
+    // Starting a tween may end others, never itself: the link to the next one is read after it.
+    for (Index i = first_; i != NO_TWEEN; i = pool_[i].next) {
+        if (pool_[i].startMs > nowMs)
             continue;
-        if (!it->started)
-            start(it);
-        apply(*it, nowMs);
+        if (!pool_[i].started)
+            start(i);
+        apply(pool_[i], nowMs);
     }
     updating_ = false;
 }
@@ -125,19 +198,26 @@ void Tweener::update()
 
 void Tweener::removeTweens(const Tweenable* target)
 {
-    for (auto it = tweens_.begin(); it != tweens_.end();) {
-        if (it->target == target) {
-            scheduler_.cancel(it->endTimer);
-            it = drop(it);
-        } else {
-            ++it;
+    if (target->tweensHolding_ == 0)
+        return;
+    for (Index i = first_; i != NO_TWEEN;) {
+        const Index next = pool_[i].next;
+        if (pool_[i].target == target) {
+            scheduler_.cancel(pool_[i].endTimer);
+            release(i);
         }
+        i = next;
     }
 }
 
 bool Tweener::isTweening(const Tweenable* target) const
 {
-    return std::any_of(tweens_.begin(), tweens_.end(), [&](const Tween& t) { return t.target == target; });
+    if (target->tweensHolding_ == 0)
+        return false;
+    for (Index i = first_; i != NO_TWEEN; i = pool_[i].next)
+        if (pool_[i].target == target)
+            return true;
+    return false;
 }
 
 } // namespace platform

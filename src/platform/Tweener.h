@@ -6,10 +6,11 @@
 
 #include <QEasingCurve>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <list>
+#include <limits>
 #include <vector>
 
 namespace platform {
@@ -43,42 +44,63 @@ public:
     void removeTweens(const Tweenable* target);
     bool isTweening(const Tweenable* target) const;
     // True while some tween is running or waiting for its delay: the app draws frames only then.
-    bool hasActiveTweens() const { return !tweens_.empty(); }
+    bool hasActiveTweens() const { return liveCount_ > 0; }
     // Brings every running tween to the scheduler's current time.
     void update();
 
 private:
+    using Index = std::uint32_t;
+    static constexpr Index NO_TWEEN = std::numeric_limits<Index>::max();
+
     struct Property {
-        TweenProperty property;
+        TweenProperty property = TweenProperty::X;
         double from = 0;
         double to = 0;
     };
+    // A tween lives in a slot of the pool that the next tween reuses once it is done: a game
+    // starts hundreds. The live ones are linked in the order they were asked for, the order in
+    // which they start and move their targets.
     struct Tween {
         Tweenable* target = nullptr;
         double startMs = 0;
         double durationMs = 0;
         Ease ease = Ease::Linear;
-        std::vector<Property> properties;
-        std::function<void()> onComplete;
+        bool live = false;
         bool started = false;
-        std::uint64_t serial = 0;
+        std::uint8_t propertyCount = 0;
+        std::uint32_t generation = 0; // tells the end timer of an earlier tween in this slot apart
+        Index previous = NO_TWEEN;
+        Index next = NO_TWEEN;
+        std::uint32_t movingAt = 0; // its place among the moving ones, once started
+        std::array<Property, TWEEN_PROPERTY_COUNT> properties{};
+        std::function<void()> onComplete;
         Scheduler::TimerId endTimer = 0;
     };
-    using TweenList = std::list<Tween>;
 
-    void start(TweenList::iterator tween);
-    void apply(Tween& tween, double nowMs) const;
-    void finish(TweenList::iterator tween);
+    // The tweens under way, in no particular order: the ones a starting tween may take over from.
+    struct Moving {
+        Tweenable* target;
+        Index index;
+    };
+
+    Index allocate();
+    // Takes the tween out of the live ones; its slot waits for the next tween.
+    void release(Index index);
+    void setProperties(Tween& tween, std::initializer_list<TweenTarget> values) const;
+    void start(Index index);
+    void takeOverFromOthers(Index index);
+    void apply(const Tween& tween, double nowMs) const;
+    void finish(Index index);
     void advanceTo(double nowMs);
-    void endOf(std::uint64_t serial);
-    // Takes the tween out of the running ones; returns the one after it.
-    TweenList::iterator drop(TweenList::iterator tween);
+    void endOf(Index index, std::uint32_t generation);
 
     Scheduler& scheduler_;
-    TweenList tweens_;
-    // Ended tweens, kept with their memory for the next ones: a game starts hundreds.
-    TweenList spare_;
-    std::uint64_t nextSerial_ = 1;
+    std::vector<Tween> pool_;
+    std::vector<Index> freeSlots_;
+    std::vector<Moving> moving_;
+    Index first_ = NO_TWEEN;
+    Index last_ = NO_TWEEN;
+    std::size_t liveCount_ = 0;
     bool updating_ = false;
     const QEasingCurve outExpo_{QEasingCurve::OutExpo};
 };

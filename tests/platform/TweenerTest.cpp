@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 using platform::Ease;
 using platform::Scheduler;
@@ -114,4 +115,33 @@ TEST_F(TweenerTest, CompletionMayStartANewTween)
     EXPECT_DOUBLE_EQ(box.values[P::X], 5);
     clock.advanceBy(50);
     EXPECT_DOUBLE_EQ(box.values[P::X], 0);
+}
+
+// The tweener keeps its tweens in reused slots and the moving ones in an index of their own; a
+// crowd of cards taken over, removed and finished at once must leave each card its own tweens.
+TEST_F(TweenerTest, TakeOversAmongManyMovingCardsLeaveEachCardItsOwnTweens)
+{
+    constexpr int CARDS = 12;
+    std::vector<Box> cards(CARDS);
+    std::vector<int> done(CARDS, 0);
+    for (int i = 0; i < CARDS; ++i) {
+        tweener.to(&cards[i], 1.0, {{P::X, 100}}, {.onComplete = [&done, i] { ++done[i]; }});
+        tweener.to(&cards[i], 1.0, {{P::Alpha, 1}});
+    }
+    clock.advanceBy(500);
+    for (int i = 0; i < CARDS; i += 2)
+        tweener.to(&cards[i], 1.0, {{P::X, -100}});  // takes x over: the first tween ends silently
+    for (int i = 0; i < CARDS; i += 3)
+        tweener.removeTweens(&cards[i]);
+    clock.advanceBy(2000);
+    for (int i = 0; i < CARDS; ++i) {
+        SCOPED_TRACE(i);
+        const bool removed = i % 3 == 0;
+        const bool takenOver = i % 2 == 0;
+        EXPECT_DOUBLE_EQ(cards[i].values[P::X], removed ? 50 : (takenOver ? -100 : 100));
+        EXPECT_DOUBLE_EQ(cards[i].values[P::Alpha], removed ? 0.5 : 1);
+        EXPECT_EQ(done[i], removed || takenOver ? 0 : 1);
+        EXPECT_FALSE(tweener.isTweening(&cards[i]));
+    }
+    EXPECT_FALSE(tweener.hasActiveTweens());
 }
