@@ -78,9 +78,10 @@ HumanBot::Task HumanBot::whatToDo() const
             return Task::Confirm;
         return Task::None;
     }
-    if (manager->popupOpen() != nullptr || manager->waitingCount() > 0)
+    // Mostly the computers are playing: the turn is asked first.
+    if (!humansTurn() || manager->popupOpen() != nullptr || manager->waitingCount() > 0)
         return Task::None;
-    return humansTurn() ? Task::PlayCard : Task::None;
+    return Task::PlayCard;
 }
 
 // The situation is looked at again when the moment comes: what was seen may be gone.

@@ -46,17 +46,25 @@ void Node::addChild(Node* child)
     if (child == nullptr || child == this)
         return;
     if (child->parent_ == this) {
-        // Already here: it moves to the top. Looked for from the top, where the children put
-        // there lately are.
-        const auto it = std::find(children_.rbegin(), children_.rend(), child);
-        if (it != children_.rend())
-            std::rotate(std::prev(it.base()), it.base(), children_.end());
+        // Already here: it moves to the top, the others closing the gap it leaves.
+        if (children_.back() == child)
+            return;
+        const auto slot = children_.begin() + static_cast<std::ptrdiff_t>(slotOf(child));
+        std::move(slot + 1, children_.end(), slot);
+        children_.back() = child;
         return;
     }
     if (child->parent_ != nullptr)
         child->parent_->removeChild(child);
     children_.push_back(child);
     child->parent_ = this;
+}
+
+std::size_t Node::slotOf(const Node* child) const
+{
+    // Looked for from the top, where the children put there lately are.
+    const auto it = std::find(children_.rbegin(), children_.rend(), child);
+    return it == children_.rend() ? children_.size() : static_cast<std::size_t>(children_.rend() - it) - 1;
 }
 
 void Node::addChildAt(Node* child, std::size_t index)
@@ -72,10 +80,9 @@ void Node::addChildAt(Node* child, std::size_t index)
 
 void Node::removeChild(Node* child)
 {
-    const auto it = std::find(children_.begin(), children_.end(), child);
-    if (it == children_.end())
+    if (child == nullptr || child->parent_ != this)
         return;
-    children_.erase(it);
+    children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(slotOf(child)));
     child->parent_ = nullptr;
 }
 

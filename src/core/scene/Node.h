@@ -126,6 +126,8 @@ public:
 
 private:
     Rect ownRect() const;  // in own coordinates, before scale
+    // Index of a child of this node.
+    std::size_t slotOf(const Node* child) const;
     // This node and its visible descendants, in own coordinates and in the parent's.
     Rect localBounds() const;
     Rect boundsInParent() const;

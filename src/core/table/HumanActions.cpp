@@ -253,12 +253,14 @@ bool HumanActions::pressGaTerug()
 
 bool HumanActions::myTurn() const
 {
-    const Party* party = table().party();
+    const TableMain& tafel = table();
+    const Party* party = tafel.party();
     const Game* game = party ? party->currentGame() : nullptr;
-    if (game == nullptr || game->gameAfgesloten || game->currentRound() == nullptr ||
-        table().popupOpen() != nullptr)
+    // Mostly another seat is to play: that is asked first.
+    if (game == nullptr || game->currentPlayer() != tafel.getSelf() || game->gameAfgesloten)
         return false;
-    return game->currentPlayer() == table().getSelf() && game->currentRound()->cards.size() < 4;
+    const Round* trick = game->currentRound();
+    return trick != nullptr && trick->cards.size() < 4 && tafel.popupOpen() == nullptr;
 }
 
 C_card* HumanActions::kiesKaart(Keuze keuze) const
