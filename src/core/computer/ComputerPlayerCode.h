@@ -124,7 +124,9 @@ private:
     Epoch dealEpoch_ = 0;
     Epoch gameEpoch_ = 0;
     PendingTimers timers_;
-    // The situation each choice of a card looks at; kept, so that its lists keep their room.
+    // The candidate cards and the situation each choice of a card looks at; kept, so that
+    // their lists keep their room.
+    rules::V_hand kandidaten_;
     rules::SpelSituatie situatie_;
 };
 

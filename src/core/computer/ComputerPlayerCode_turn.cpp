@@ -53,10 +53,10 @@ void ComputerPlayerCode::nextPlayer(const QString& sPlayerID, Epoch game)
     if (!slag || slag->played)
         return;
     const bool eersteSlag = spel->rounds.size() == 1;
-    const rules::V_hand kandidaten = rules::kandidaten(self_->cards, slag->cards, eersteSlag, spel->mode, spel->troef);
+    rules::kandidaten(self_->cards, slag->cards, eersteSlag, spel->mode, spel->troef, kandidaten_);
     const double speelVertraging = PLAY_DELAY + (eersteSlag ? FIRST_TRICK_EXTRA_PLAY_DELAY : 0);
     slag->played = true;
-    V_card* kaart = kiesKaart(kandidaten, *spel);
+    V_card* kaart = kiesKaart(kandidaten_, *spel);
     if (!kaart)
         return;
     timers_.singleShot(delay(speelVertraging), [this, kaart, game] { legSKaart(kaart, game); });

@@ -22,6 +22,13 @@ constexpr int SAFE_WINNER_VALUE = 11;
 constexpr int DEFENDER_LEAD_ABOVE = 5;
 constexpr std::size_t DEFENDING_SIDE_ABOVE = 2;
 
+// Whether a trump lies in the trick, read where the trick lies.
+bool slagBevatTroef(const SpelSituatie& s)
+{
+    return s.troef != V::GEEN_TROEF &&
+           std::any_of(s.slag.begin(), s.slag.end(), [&s](const GespeeldeKaart& g) { return g.kaart->soort == s.troef; });
+}
+
 bool hasSeat(const std::vector<QString>& team, const QString& id)
 {
     return std::any_of(team.begin(), team.end(), [&id](const QString& seat) { return sameClientID(seat, id); });
@@ -60,7 +67,7 @@ V_card* follow(const V_hand& k, const SpelSituatie& s, const V_card& w, bool p, 
     if (s.isMiserie())
         return checkOfMaatAlHeeftVerlorenMiserie(s) ? kiesHoogsteKaart(k) : kiesLageKaart(k, s.slagKaarten());
     V_card* c = nullptr;
-    const bool tryToWin = bevatTroef(s.slagKaarten(), s.troef) ? (!p && o) : !p;
+    const bool tryToWin = slagBevatTroef(s) ? (!p && o) : !p;
     if (tryToWin)
         c = kiesKaartZelfdeSoortHogerDan(k, w);
     return c ? c : kiesLaagsteKaart(k);
@@ -77,7 +84,7 @@ V_card* discardOrTrump(const V_hand& k, const SpelSituatie& s, const V_card& w, 
         c = laagsteKaartSoortNiet(k, s.troef);
     else if (o)
         c = wIsTroef ? kiesKaartZelfdeSoortHogerDan(k, w) : kiesLageTroef(k, s.troef);
-    else if (!bevatTroef(s.slagKaarten(), s.troef))
+    else if (!slagBevatTroef(s))
         c = kiesLageTroef(k, s.troef);
     return c ? c : kiesLaagsteKaart(k);
 }

@@ -10,33 +10,42 @@ namespace tarvel::rules {
 namespace {
 using V = TableVocabulary;
 
-template <typename Keep> V_hand keepInOrder(const V_hand& hand, Keep keep)
+template <typename Keep> void keepInOrder(const V_hand& hand, Keep keep, V_hand& kept)
 {
-    V_hand kept;
-    kept.reserve(hand.size());
-    std::copy_if(hand.begin(), hand.end(), std::back_inserter(kept),
-                 [&](const V_card* c) { return keep(*c); });
-    return kept;
+    std::copy_if(hand.begin(), hand.end(), std::back_inserter(kept), [&](const V_card* c) { return keep(*c); });
 }
 
-V_hand restrictedSet(const V_hand& hand, const V_hand& slag, bool eersteSlag, const QString& mode, int troef)
+void restrictedSet(const V_hand& hand, const V_hand& slag, bool eersteSlag, const QString& mode, int troef,
+                   V_hand& set)
 {
     if (!slag.empty()) {
         const int gevraagd = slag.front()->soort;
-        return keepInOrder(hand, [gevraagd](const V_card& c) { return c.soort == gevraagd; });
+        keepInOrder(hand, [gevraagd](const V_card& c) { return c.soort == gevraagd; }, set);
+    } else if (!eersteSlag) {
+        set = hand;
+    } else if (mode == V::MODE_Troel) {
+        keepInOrder(hand, [](const V_card& c) { return c.value == V::AAS; }, set);
+    } else {
+        keepInOrder(hand, [troef](const V_card& c) { return c.soort != troef; }, set);
     }
-    if (!eersteSlag)
-        return hand;
-    if (mode == V::MODE_Troel)
-        return keepInOrder(hand, [](const V_card& c) { return c.value == V::AAS; });
-    return keepInOrder(hand, [troef](const V_card& c) { return c.soort != troef; });
 }
 }  // namespace
 
+void kandidaten(const V_hand& hand, const V_hand& slag, bool eersteSlag, const QString& mode, int troef,
+                V_hand& set)
+{
+    set.clear();
+    restrictedSet(hand, slag, eersteSlag, mode, troef, set);
+    if (set.empty())
+        set = hand;
+}
+
 V_hand kandidaten(const V_hand& hand, const V_hand& slag, bool eersteSlag, const QString& mode, int troef)
 {
-    V_hand set = restrictedSet(hand, slag, eersteSlag, mode, troef);
-    return set.empty() ? hand : set;
+    V_hand set;
+    set.reserve(hand.size());
+    kandidaten(hand, slag, eersteSlag, mode, troef, set);
+    return set;
 }
 
 }  // namespace tarvel::rules

@@ -12,5 +12,8 @@ namespace tarvel::rules {
 // Never empty for a non-empty hand: when the first-trick rules leave nothing (a leader holding
 // only trumps), the whole hand may be played, so the table never waits on a seat that cannot move.
 V_hand kandidaten(const V_hand& hand, const V_hand& slag, bool eersteSlag, const QString& mode, int troef);
+// The same into `set` (another list than `hand`), whose room is kept from one turn to the next.
+void kandidaten(const V_hand& hand, const V_hand& slag, bool eersteSlag, const QString& mode, int troef,
+                V_hand& set);
 
 }  // namespace tarvel::rules

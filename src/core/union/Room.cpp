@@ -8,12 +8,13 @@ namespace tarvel {
 
 Room::Entries* Room::listenersOf(const QString& name)
 {
-    // A message is named with the vocabulary's own text, which finds its list by storage; a
-    // name built elsewhere is read.
-    auto it = std::find_if(listeners_.begin(), listeners_.end(),
-                           [&](const auto& l) { return sharesText(l.first, name); });
-    if (it == listeners_.end())
-        it = std::find_if(listeners_.begin(), listeners_.end(), [&](const auto& l) { return l.first == name; });
+    // A message is named with the vocabulary's own text, whose storage finds its list; a name
+    // built elsewhere is read.
+    const auto known = byStorage_.find(name.constData());
+    if (known != byStorage_.end() && sharesText(listeners_[known->second].first, name))
+        return &listeners_[known->second].second;
+    const auto it =
+        std::find_if(listeners_.begin(), listeners_.end(), [&](const auto& l) { return l.first == name; });
     return it != listeners_.end() ? &it->second : nullptr;
 }
 
@@ -25,8 +26,10 @@ const Room::Entries* Room::listenersOf(const QString& name) const
 void Room::addEventListener(const QString& name, const void* owner, Listener listener)
 {
     Entries* found = listenersOf(name);
-    if (found == nullptr)
+    if (found == nullptr) {
+        byStorage_.emplace(name.constData(), listeners_.size());
         found = &listeners_.emplace_back(name, Entries{}).second;
+    }
     auto& list = *found;
     const bool known =
         std::any_of(list.begin(), list.end(), [&](const auto& e) { return e->owner == owner; });

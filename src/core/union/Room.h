@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -66,8 +67,11 @@ private:
 
     std::vector<IClient*> occupants_;
     AttributeTable attributes_;
-    // The dozen message names, each with its listeners in the order they were added.
+    // The dozen message names, each with its listeners in the order they were added. A name
+    // is never dropped, so its text's storage stays its own while the room lives.
     std::vector<std::pair<QString, Entries>> listeners_;
+    // Where each name of listeners_ is in it, by the storage of the name's text.
+    std::unordered_map<const QChar*, std::size_t> byStorage_;
     Listener observer_;
     // The listeners that each delivery in progress calls, one list per depth of re-entrant
     // delivery: the lists as they stood when each began. Kept from one delivery to the next.
