@@ -11,8 +11,6 @@ namespace tarvel {
 
 namespace {
 
-constexpr std::uint64_t FNV_PRIME = 0x100000001b3ULL;
-constexpr std::size_t HASH_ROUND = 8;
 constexpr std::size_t LINE_FIRST_ROOM = 512;
 // A line's opening, its time and the name that follows: `{"type":"score","t":` and a number.
 constexpr std::size_t LINE_HEAD_ROOM = 64;
@@ -177,20 +175,7 @@ void TranscriptWriter::finish(char* end)
     // Every line was given room for its tail, newline included.
     *end++ = '\n';
     const auto size = static_cast<std::size_t>(end - line_.data());
-    // Byte by byte in order, eight to a round so that the loop costs little beside the hash.
-    const auto* bytes = reinterpret_cast<const unsigned char*>(line_.data());
-    std::uint64_t hash = hash_;
-    std::size_t i = 0;
-    for (; i + HASH_ROUND <= size; i += HASH_ROUND)
-        for (std::size_t k = 0; k < HASH_ROUND; ++k) {
-            hash ^= bytes[i + k];
-            hash *= FNV_PRIME;
-        }
-    for (; i < size; ++i) {
-        hash ^= bytes[i];
-        hash *= FNV_PRIME;
-    }
-    hash_ = hash;
+    hash_.add(line_.data(), size);
     ++lines_;
     if (sink_)
         sink_(QByteArray(line_.data(), static_cast<qsizetype>(size)));
@@ -198,7 +183,7 @@ void TranscriptWriter::finish(char* end)
 
 QString TranscriptWriter::hashHex() const
 {
-    return QStringLiteral("%1").arg(hash_, 16, 16, QLatin1Char('0'));
+    return QStringLiteral("%1").arg(hash(), 16, 16, QLatin1Char('0'));
 }
 
 }  // namespace tarvel

@@ -3,6 +3,7 @@
 // The same transcript comes from the simulation tool and, on request, from the game itself.
 #pragma once
 
+#include "TranscriptHash.h"
 #include "TranscriptNumber.h"
 #include "union/Payload.h"
 
@@ -30,8 +31,8 @@ public:
     void writeLog(double t, const QString& text, bool publiek);
     void writeScore(double t, const std::array<int, 4>& points);
 
-    // FNV-1a over every byte written so far, whether or not a sink keeps them.
-    std::uint64_t hash() const { return hash_; }
+    // The hash of every byte written so far, whether or not a sink keeps them.
+    std::uint64_t hash() const { return hash_.value(); }
     QString hashHex() const;
     std::uint64_t lineCount() const { return lines_; }
 
@@ -54,7 +55,7 @@ private:
     // One line at a time is built here; its memory is kept from line to line, and its size is
     // the room there is, not the length of the line.
     std::string line_;
-    std::uint64_t hash_ = 0xcbf29ce484222325ULL;
+    TranscriptHash hash_;
     std::uint64_t lines_ = 0;
     double lastTime_ = 0;
     std::array<char, NUMBER_TEXT_MAX> lastTimeText_{'0'};

@@ -3,6 +3,7 @@
 // a party that stalls or whose points do not add up to zero.
 #include "PartyDriver.h"
 #include "SimRunner.h"
+#include "TranscriptHash.h"
 #include "ViewConstants.h"
 #include "records/Player.h"
 #include "table/TableMain.h"
@@ -32,7 +33,7 @@ SimOptions fixedRun()
 // whenever the game behaves differently in any way: a message, a log line, a time, a score.
 // When that change is meant, put the new value here and say in the commit message why the
 // game now plays differently.
-constexpr std::uint64_t PINNED_HASH = 0x7a7e351ff40fec3fULL;
+constexpr std::uint64_t PINNED_HASH = 0x9a6549c20b0a8655ULL;
 
 TEST(SimParty, FixedRunKeepsItsSignature)
 {
@@ -51,16 +52,6 @@ QByteArray transcriptOf(const PartyPlan& plan, const SimOptions& options, PartyR
     return bytes;
 }
 
-std::uint64_t fnv1a(const QByteArray& bytes)
-{
-    std::uint64_t hash = 0xcbf29ce484222325ULL;
-    for (const char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 0x100000001b3ULL;
-    }
-    return hash;
-}
-
 TEST(SimParty, SameSeedGivesTheSameTranscriptAndItsHashIsOverItsBytes)
 {
     const SimOptions options = fixedRun();
@@ -69,7 +60,7 @@ TEST(SimParty, SameSeedGivesTheSameTranscriptAndItsHashIsOverItsBytes)
     const QByteArray b = transcriptOf({0, 7, 6}, options);
     ASSERT_FALSE(a.isEmpty());
     EXPECT_EQ(a, b);
-    EXPECT_EQ(first.hash, fnv1a(a));
+    EXPECT_EQ(first.hash, TranscriptHash::of(a.constData(), static_cast<std::size_t>(a.size())));
     EXPECT_TRUE(a.startsWith("{\"type\":\"start\",\"seed\":7,\"difficulty\":\"NORMAL\",\"speed\":4,"
                              "\"names\":[\"Speler\",\"Jan-01\",\"Jef-02\",\"Jos-03\"]"));
     EXPECT_EQ(a.count("{\"type\":\"score\""), 6);

@@ -1,0 +1,93 @@
+#include "TranscriptHash.h"
+
+#include <bit>
+#include <cstring>
+
+namespace tarvel {
+
+namespace {
+
+constexpr std::size_t WORD_BYTES = 8;
+constexpr int BITS_PER_BYTE = 8;
+constexpr int HALF_WORD_BITS = 32;
+// Odd, so that multiplying by them loses nothing: each step below can be undone, which is why
+// a single changed word always changes the result.
+constexpr std::uint64_t WORD_FACTOR = 0x9e3779b97f4a7c15ULL;
+constexpr std::uint64_t FINAL_FACTOR_1 = 0xff51afd7ed558ccdULL;
+constexpr std::uint64_t FINAL_FACTOR_2 = 0xc4ceb9fe1a85ec53ULL;
+constexpr int FINAL_SHIFT = 33;
+
+// The first byte is the lowest on every machine, so the hash does not depend on byte order.
+std::uint64_t loadWord(const char* bytes)
+{
+    std::uint64_t word = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&word, bytes, WORD_BYTES);
+    } else {
+        for (std::size_t i = 0; i < WORD_BYTES; ++i)
+            word |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (i * BITS_PER_BYTE);
+    }
+    return word;
+}
+
+std::uint64_t mixed(std::uint64_t state, std::uint64_t word)
+{
+    state = (state ^ word) * WORD_FACTOR;
+    return state ^ (state >> HALF_WORD_BITS);
+}
+
+}  // namespace
+
+void TranscriptHash::add(const char* bytes, std::size_t size)
+{
+    length_ += size;
+    if (pendingBytes_ + size < WORD_BYTES) {
+        for (std::size_t i = 0; i < size; ++i)
+            pending_ |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << ((pendingBytes_ + i) * BITS_PER_BYTE);
+        pendingBytes_ += size;
+        return;
+    }
+    // From here on there are at least eight bytes, so whole words can be read at both ends.
+    const char* const end = bytes + size;
+    if (pendingBytes_ > 0) {
+        const std::size_t missing = WORD_BYTES - pendingBytes_;
+        if (size >= WORD_BYTES) {
+            state_ = mixed(state_, pending_ | (loadWord(bytes) << (pendingBytes_ * BITS_PER_BYTE)));
+        } else {
+            for (std::size_t i = 0; i < missing; ++i)
+                pending_ |= std::uint64_t{static_cast<unsigned char>(bytes[i])}
+                            << ((pendingBytes_ + i) * BITS_PER_BYTE);
+            state_ = mixed(state_, pending_);
+        }
+        bytes += missing;
+    }
+    std::uint64_t state = state_;
+    for (; end - bytes >= static_cast<std::ptrdiff_t>(WORD_BYTES); bytes += WORD_BYTES)
+        state = mixed(state, loadWord(bytes));
+    state_ = state;
+    pendingBytes_ = static_cast<std::size_t>(end - bytes);
+    pending_ = 0;
+    if (pendingBytes_ > 0) {
+        if (size >= WORD_BYTES) {
+            // The last eight bytes, of which the first ones were hashed already.
+            pending_ = loadWord(end - WORD_BYTES) >> ((WORD_BYTES - pendingBytes_) * BITS_PER_BYTE);
+        } else {
+            for (std::size_t i = 0; i < pendingBytes_; ++i)
+                pending_ |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (i * BITS_PER_BYTE);
+        }
+    }
+}
+
+std::uint64_t TranscriptHash::value() const
+{
+    // The unfinished word counts with zeros after it; the length tells those apart from bytes.
+    std::uint64_t hash = mixed(state_, pending_) ^ length_;
+    hash ^= hash >> FINAL_SHIFT;
+    hash *= FINAL_FACTOR_1;
+    hash ^= hash >> FINAL_SHIFT;
+    hash *= FINAL_FACTOR_2;
+    hash ^= hash >> FINAL_SHIFT;
+    return hash;
+}
+
+}  // namespace tarvel
