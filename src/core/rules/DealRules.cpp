@@ -23,17 +23,23 @@ constexpr std::array<Packet, 12> PACKETS{{{4, 0},
                                           {42, 1},
                                           {47, 2},
                                           {52, 3}}};
+
+// The receiver of every card of the deal, read from the packets once.
+constexpr std::array<int, DEAL_CARDS> RECEIVERS = [] {
+    std::array<int, DEAL_CARDS> receivers{};
+    int n = 0;
+    for (const Packet& packet : PACKETS)
+        for (; n < packet.end; ++n)
+            receivers[static_cast<std::size_t>(n)] = packet.receiver;
+    return receivers;
+}();
+// A card past the last packet goes to the dealer.
+constexpr int LAST_RECEIVER = 3;
 } // namespace
 
 int dealReceiver(int n, int dealerSeat)
 {
-    int receiver = 3;
-    for (const Packet& packet : PACKETS) {
-        if (n < packet.end) {
-            receiver = packet.receiver;
-            break;
-        }
-    }
+    const int receiver = n < 0 ? RECEIVERS.front() : n < DEAL_CARDS ? RECEIVERS[static_cast<std::size_t>(n)] : LAST_RECEIVER;
     return ((dealerSeat + 1 + receiver) % DEAL_SEATS + DEAL_SEATS) % DEAL_SEATS;
 }
 
@@ -51,7 +57,11 @@ std::array<int, DEAL_SEATS> acesPerHand(const std::array<std::vector<SuitValue>,
 bool testDealTroel(std::vector<SuitValue> cards, int v, int dealerSeat)
 {
     coupeer(cards, v);
-    const auto aces = acesPerHand(dealHands(cards, dealerSeat));
+    // Only where the aces land matters: they are counted as they are dealt.
+    std::array<int, DEAL_SEATS> aces{};
+    for (std::size_t n = 0; n < cards.size() && n < static_cast<std::size_t>(DEAL_CARDS); ++n)
+        if (cards[n].value == TableVocabulary::AAS)
+            ++aces[static_cast<std::size_t>(dealReceiver(static_cast<int>(n), dealerSeat))];
     return std::any_of(aces.begin(), aces.end(), [](int n) { return n == 3; });
 }
 

@@ -65,6 +65,8 @@ template <typename T>
 std::array<std::vector<T>, DEAL_SEATS> dealHands(const std::vector<T>& cards, int dealerSeat)
 {
     std::array<std::vector<T>, DEAL_SEATS> hands;
+    for (auto& hand : hands)
+        hand.reserve(static_cast<std::size_t>(DEAL_CARDS / DEAL_SEATS));
     for (std::size_t n = 0; n < cards.size() && n < static_cast<std::size_t>(DEAL_CARDS); ++n)
         hands[static_cast<std::size_t>(dealReceiver(static_cast<int>(n), dealerSeat))].push_back(cards[n]);
     return hands;
