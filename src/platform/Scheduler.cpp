@@ -8,33 +8,29 @@ namespace {
 constexpr double MIN_REPEAT_INTERVAL_MS = 1.0;
 constexpr int SLOT_BITS = 32;
 constexpr std::uint64_t SLOT_MASK = (std::uint64_t{1} << SLOT_BITS) - 1;
-// The queue is cleaned of cancelled entries once they outnumber the live ones by this much.
-constexpr std::size_t STALE_ENTRIES_KEPT = 64;
 
 Scheduler::TimerId idOf(std::uint32_t slot, std::uint32_t generation)
 {
     return (std::uint64_t{generation} << SLOT_BITS) | slot;
 }
-
-// std::push_heap keeps the greatest first; the earliest key must come first.
-template <typename Entry> bool later(const Entry& a, const Entry& b)
-{
-    return b.key < a.key;
-}
 } // namespace
 
 Scheduler::TimerId Scheduler::singleShot(double delayMs, Callback callback)
 {
-    return schedule(delayMs, 0, std::move(callback));
+    const std::uint32_t slot = claimSlot(0);
+    slots_[slot].task.assign(std::move(callback));
+    return enqueue(slot, delayMs);
 }
 
 Scheduler::TimerId Scheduler::repeating(double intervalMs, Callback callback)
 {
     const double interval = std::max(intervalMs, MIN_REPEAT_INTERVAL_MS);
-    return schedule(interval, interval, std::move(callback));
+    const std::uint32_t slot = claimSlot(interval);
+    slots_[slot].task.assign(std::move(callback));
+    return enqueue(slot, interval);
 }
 
-Scheduler::TimerId Scheduler::schedule(double delayMs, double interval, Callback callback)
+std::uint32_t Scheduler::claimSlot(double interval)
 {
     std::uint32_t index = 0;
     if (freeSlots_.empty()) {
@@ -45,67 +41,35 @@ Scheduler::TimerId Scheduler::schedule(double delayMs, double interval, Callback
         freeSlots_.pop_back();
     }
     Slot& slot = slots_[index];
-    slot.callback = std::move(callback);
     slot.interval = interval;
     slot.active = true;
     ++slot.generation;
-    const TimerId id = idOf(index, slot.generation);
-    enqueue(index, Key{now_ + std::max(delayMs, 0.0), nextSequence_++});
-    notifyScheduleChanged();
-    return id;
+    return index;
 }
 
-void Scheduler::enqueue(std::uint32_t slot, Key key)
+Scheduler::TimerId Scheduler::enqueue(std::uint32_t slot, double delayMs)
 {
-    slots_[slot].sequence = key.sequence;
-    slots_[slot].queued = true;
-    ++queued_;
-    queue_.push_back(Entry{key, slot});
-    std::push_heap(queue_.begin(), queue_.end(), later<Entry>);
+    queue_.push(TimerQueue::Entry{now_ + std::max(delayMs, 0.0), nextSequence_++, slot});
+    notifyScheduleChanged();
+    return idOf(slot, slots_[slot].generation);
 }
 
 void Scheduler::release(std::uint32_t index)
 {
     Slot& slot = slots_[index];
-    if (slot.queued)
-        --queued_;
-    slot.queued = false;
+    queue_.remove(index);
     slot.active = false;
-    slot.callback = nullptr;
+    slot.task.clear();
     freeSlots_.push_back(index);
-}
-
-Scheduler::Slot* Scheduler::find(TimerId id)
-{
-    const auto index = static_cast<std::size_t>(id & SLOT_MASK);
-    if (index >= slots_.size())
-        return nullptr;
-    Slot& slot = slots_[index];
-    return slot.active && idOf(static_cast<std::uint32_t>(index), slot.generation) == id ? &slot : nullptr;
 }
 
 const Scheduler::Slot* Scheduler::find(TimerId id) const
 {
-    return const_cast<Scheduler*>(this)->find(id);
-}
-
-bool Scheduler::isLive(const Entry& entry) const
-{
-    const Slot& slot = slots_[entry.slot];
-    return slot.queued && slot.sequence == entry.key.sequence;
-}
-
-// Keeps the first entry of the queue a live one, and the queue from filling up with dead ones.
-void Scheduler::dropCancelledEntries()
-{
-    if (queue_.size() > 2 * queued_ + STALE_ENTRIES_KEPT) {
-        std::erase_if(queue_, [this](const Entry& entry) { return !isLive(entry); });
-        std::make_heap(queue_.begin(), queue_.end(), later<Entry>);
-    }
-    while (!queue_.empty() && !isLive(queue_.front())) {
-        std::pop_heap(queue_.begin(), queue_.end(), later<Entry>);
-        queue_.pop_back();
-    }
+    const auto index = static_cast<std::size_t>(id & SLOT_MASK);
+    if (index >= slots_.size())
+        return nullptr;
+    const Slot& slot = slots_[index];
+    return slot.active && idOf(static_cast<std::uint32_t>(index), slot.generation) == id ? &slot : nullptr;
 }
 
 void Scheduler::cancel(TimerId id)
@@ -113,35 +77,17 @@ void Scheduler::cancel(TimerId id)
     if (find(id) == nullptr)
         return;
     release(static_cast<std::uint32_t>(id & SLOT_MASK));
-    dropCancelledEntries();
     notifyScheduleChanged();
-}
-
-bool Scheduler::isActive(TimerId id) const
-{
-    return find(id) != nullptr;
-}
-
-std::optional<double> Scheduler::nextDeadline() const
-{
-    if (queue_.empty())
-        return std::nullopt;
-    return queue_.front().key.deadline;
 }
 
 bool Scheduler::fireNext(double targetMs)
 {
-    if (queue_.empty() || queue_.front().key.deadline > targetMs)
+    if (queue_.empty() || queue_.front().deadline > targetMs)
         return false;
-    const Entry first = queue_.front();
-    std::pop_heap(queue_.begin(), queue_.end(), later<Entry>);
-    queue_.pop_back();
-    slots_[first.slot].queued = false;
-    --queued_;
-    const TimerId id = idOf(first.slot, slots_[first.slot].generation);
-    dropCancelledEntries();
-    if (first.key.deadline > now_)
-        setNow(first.key.deadline);
+    const TimerQueue::Entry first = queue_.pop();
+    const TimerId id = idOf(first.timer, slots_[first.timer].generation);
+    if (first.deadline > now_)
+        setNow(first.deadline);
     // The time observers run first, and one may have cancelled this very timer (a tween that
     // takes over cancels the end of the one it replaces).
     Slot* timer = find(id);
@@ -149,16 +95,17 @@ bool Scheduler::fireNext(double targetMs)
         notifyScheduleChanged();
         return true;
     }
-    // The callback may cancel its own timer or schedule new ones while it runs.
-    Callback callback;
+    // The task runs from here: it may cancel its own timer or schedule new ones, which may move
+    // the slots.
     if (timer->interval > 0) {
-        callback = timer->callback;
-        enqueue(first.slot, Key{first.key.deadline + timer->interval, nextSequence_++});
+        const TimerTask task = timer->task;
+        queue_.push(TimerQueue::Entry{first.deadline + timer->interval, nextSequence_++, first.timer});
+        task();
     } else {
-        callback = std::move(timer->callback);
-        release(first.slot);
+        const TimerTask task = std::move(timer->task);
+        release(first.timer);
+        task();
     }
-    callback();
     notifyScheduleChanged();
     return true;
 }
@@ -176,12 +123,6 @@ void Scheduler::setNow(double t)
     now_ = t;
     for (const auto& observer : observers_)
         observer(now_);
-}
-
-void Scheduler::notifyScheduleChanged()
-{
-    if (onScheduleChanged_)
-        onScheduleChanged_();
 }
 
 } // namespace platform

@@ -2,9 +2,13 @@
 // Tests and the simulation advance it by hand; the app advances it from a real clock.
 #pragma once
 
+#include "platform/TimerQueue.h"
+#include "platform/TimerTask.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace platform {
@@ -24,11 +28,20 @@ public:
 
     // Fires once, delayMs after now (a negative delay counts as 0). Arguments are captured by the callback.
     TimerId singleShot(double delayMs, Callback callback);
+    // The same for a small lambda that copies as plain bytes, such as [this]: the timer keeps it itself.
+    template <typename F>
+        requires TimerTask::fitsInPlace<std::decay_t<F>>
+    TimerId singleShot(double delayMs, F&& callback)
+    {
+        const std::uint32_t slot = claimSlot(0);
+        slots_[slot].task.emplace(static_cast<const std::decay_t<F>&>(callback));
+        return enqueue(slot, delayMs);
+    }
     // Fires every intervalMs (at least 1 ms) until cancelled; the first time intervalMs from now.
     TimerId repeating(double intervalMs, Callback callback);
     // Cancelling an unknown or finished timer does nothing; a timer may cancel itself while it fires.
     void cancel(TimerId id);
-    bool isActive(TimerId id) const;
+    bool isActive(TimerId id) const { return find(id) != nullptr; }
 
     // Fires every timer due up to and including the target time, in deadline order; equal
     // deadlines fire in the order they were scheduled. A timer scheduled from a callback for a
@@ -39,55 +52,47 @@ public:
     // at or before targetMs; returns false when nothing was due. Used by step-bounded simulations.
     bool fireNext(double targetMs);
 
-    std::optional<double> nextDeadline() const;
-    std::size_t pendingCount() const { return queued_; }
+    std::optional<double> nextDeadline() const
+    {
+        if (queue_.empty())
+            return std::nullopt;
+        return queue_.front().deadline;
+    }
+    std::size_t pendingCount() const { return queue_.size(); }
 
     void addTimeObserver(TimeObserver observer) { observers_.push_back(std::move(observer)); }
     // Called whenever the earliest deadline may have changed; the app re-arms its real timer.
     void setOnScheduleChanged(std::function<void()> callback) { onScheduleChanged_ = std::move(callback); }
 
 private:
-    struct Key {
-        double deadline;
-        std::uint64_t sequence;
-        bool operator<(const Key& other) const
-        {
-            return deadline < other.deadline || (deadline == other.deadline && sequence < other.sequence);
-        }
-    };
     // A timer lives in a slot that the next timer reuses once it is done, so a game's hundreds of
     // timers need no memory of their own; the id names the slot and its generation, so the id of
     // a finished timer never reaches the one that reuses its slot.
     struct Slot {
-        Callback callback;
-        double interval = 0;        // 0 for one-shot timers
-        std::uint64_t sequence = 0; // of the timer's entry in the queue
+        TimerTask task;
+        double interval = 0; // 0 for one-shot timers
         std::uint32_t generation = 0;
         bool active = false;
-        bool queued = false; // false while it fires and after it is cancelled
-    };
-    // The queue is a heap, earliest first; a cancelled timer's entry stays until it comes up.
-    struct Entry {
-        Key key;
-        std::uint32_t slot;
     };
 
-    TimerId schedule(double delayMs, double interval, Callback callback);
-    void enqueue(std::uint32_t slot, Key key);
+    // A free slot for a new timer, whose task the caller then sets before it is enqueued.
+    std::uint32_t claimSlot(double interval);
+    TimerId enqueue(std::uint32_t slot, double delayMs);
     void release(std::uint32_t slot);
-    Slot* find(TimerId id);
     const Slot* find(TimerId id) const;
-    bool isLive(const Entry& entry) const;
-    void dropCancelledEntries();
+    Slot* find(TimerId id) { return const_cast<Slot*>(std::as_const(*this).find(id)); }
     void setNow(double t);
-    void notifyScheduleChanged();
+    void notifyScheduleChanged()
+    {
+        if (onScheduleChanged_)
+            onScheduleChanged_();
+    }
 
     double now_ = 0;
     std::uint64_t nextSequence_ = 0;
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
-    std::vector<Entry> queue_;
-    std::size_t queued_ = 0;
+    TimerQueue queue_; // the timers waiting, by slot
     std::vector<TimeObserver> observers_;
     std::function<void()> onScheduleChanged_;
 };

@@ -32,7 +32,7 @@ TEST(Scheduler, TimerScheduledInsideCallbackFiresWithinTheSameAdvance)
         s.singleShot(5, [&] { times.push_back(s.now()); });
         s.singleShot(0, [&] { times.push_back(s.now()); });
     });
-    s.advanceBy(100);
+    s.advanceBy(1000);
     EXPECT_EQ(times, (std::vector<double>{10, 10, 15}));
 }
 
@@ -107,4 +107,44 @@ TEST(Scheduler, ManyCancelledTimersLeaveTheOrderOfTheOthers)
     s.advanceBy(1000);
     ASSERT_EQ(fired.size(), 100u);
     EXPECT_TRUE(std::is_sorted(fired.rbegin(), fired.rend()));
+}
+
+// Cancelled timers leave the queue at once from wherever they stand in it; what is left must still
+// fire earliest first, equal deadlines in scheduling order, whichever way the callback was given.
+TEST(Scheduler, CancellingFromAnywhereInTheQueueKeepsTheOrderOfTheRest)
+{
+    Scheduler s;
+    struct Timer {
+        double deadline;
+        Scheduler::TimerId id;
+        bool cancelled;
+    };
+    std::vector<Timer> timers;
+    std::vector<int> fired;
+    unsigned state = 12345;
+    const auto nextRandom = [&state] { return state = state * 1103515245U + 12345U, (state >> 16) % 1000; };
+    for (int i = 0; i < 2000; ++i) {
+        const double deadline = i % 4 == 3 ? timers.back().deadline : nextRandom(); // some alike
+        Scheduler::TimerId id = 0;
+        if (i % 2 == 0)
+            id = s.singleShot(deadline, [&fired, i] { fired.push_back(i); });
+        else
+            id = s.singleShot(deadline, Scheduler::Callback([&fired, i] { fired.push_back(i); }));
+        timers.push_back(Timer{deadline, id, false});
+        if (i % 3 == 1) {
+            auto& victim = timers[nextRandom() * timers.size() / 1000];
+            s.cancel(victim.id);
+            victim.cancelled = true;
+        }
+    }
+    std::vector<int> expected;
+    for (int i = 0; i < static_cast<int>(timers.size()); ++i)
+        if (!timers[i].cancelled)
+            expected.push_back(i);
+    std::stable_sort(expected.begin(), expected.end(),
+                     [&](int a, int b) { return timers[a].deadline < timers[b].deadline; });
+    EXPECT_EQ(s.pendingCount(), expected.size());
+    s.advanceBy(1000);
+    EXPECT_EQ(fired, expected);
+    EXPECT_EQ(s.pendingCount(), 0u);
 }
