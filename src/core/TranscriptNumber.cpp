@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -26,12 +25,55 @@ char* putQt(char* out, double value)
     return out + qt.size();
 }
 
+constexpr int DECIMAL = 10;
+constexpr std::uint32_t HUNDRED = 100;
+constexpr std::uint32_t TEN_THOUSAND = 10'000;
+constexpr std::uint64_t HUNDRED_MILLION = 100'000'000;
+// Digits are copied in blocks of this size; the room for a number allows for what lands past
+// its end, which the next text overwrites.
+constexpr std::size_t DIGIT_BLOCK = 16;
+
+constexpr auto digitPairs()
+{
+    std::array<char, 2 * HUNDRED> pairs{};
+    for (std::uint32_t i = 0; i < HUNDRED; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / DECIMAL);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % DECIMAL);
+    }
+    return pairs;
+}
+constexpr auto DIGIT_PAIRS = digitPairs();
+
+void putTwoDigits(char* out, std::uint32_t value)
+{
+    std::memcpy(out, DIGIT_PAIRS.data() + 2 * value, 2);
+}
+
+void putFourDigits(char* out, std::uint32_t value)
+{
+    putTwoDigits(out, value / HUNDRED);
+    putTwoDigits(out + 2, value % HUNDRED);
+}
+
+// All fifteen digits, zeros in front included, four at a time in 32-bit steps.
+void putFifteenDigits(char* out, std::uint64_t value)
+{
+    const auto high = static_cast<std::uint32_t>(value / HUNDRED_MILLION);
+    const auto low = static_cast<std::uint32_t>(value % HUNDRED_MILLION);
+    const std::uint32_t top = high / TEN_THOUSAND;
+    out[0] = static_cast<char>('0' + top / HUNDRED);
+    putTwoDigits(out + 1, top % HUNDRED);
+    putFourDigits(out + 3, high % TEN_THOUSAND);
+    putFourDigits(out + 7, low / TEN_THOUSAND);
+    putFourDigits(out + 11, low % TEN_THOUSAND);
+}
+
 // Writes the fifteen digits of `digits` as a number with `integerDigits` digits before the
 // point (none or fewer than none: that many zeros after it), without the zeros at the end.
 char* putFixed(char* out, std::uint64_t digits, int integerDigits)
 {
-    char text[SIGNIFICANT_DIGITS];
-    std::to_chars(text, text + SIGNIFICANT_DIGITS, digits);
+    char text[2 * DIGIT_BLOCK] = {};
+    putFifteenDigits(text, digits);
     int length = SIGNIFICANT_DIGITS;
     while (text[length - 1] == '0')
         --length;
@@ -40,24 +82,39 @@ char* putFixed(char* out, std::uint64_t digits, int integerDigits)
         *out++ = '.';
         for (int i = integerDigits; i < 0; ++i)
             *out++ = '0';
-        std::memcpy(out, text, static_cast<std::size_t>(length));
+        std::memcpy(out, text, DIGIT_BLOCK);
         return out + length;
     }
-    if (length <= integerDigits) {
-        std::memcpy(out, text, static_cast<std::size_t>(length));
-        std::memset(out + length, '0', static_cast<std::size_t>(integerDigits - length));
+    // The digits before the point are all there even when the last of them are zeros.
+    std::memcpy(out, text, DIGIT_BLOCK);
+    if (length <= integerDigits)
         return out + integerDigits;
+    out[integerDigits] = '.';
+    std::memcpy(out + integerDigits + 1, text + integerDigits, DIGIT_BLOCK);
+    return out + length + 1;
+}
+
+// A whole number below 1e15, its digits counted first so that they go straight to their place.
+char* putWhole(char* out, long long value)
+{
+    auto magnitude = static_cast<std::uint64_t>(value);
+    if (value < 0) {
+        *out++ = '-';
+        magnitude = 0 - magnitude;
     }
-    std::memcpy(out, text, static_cast<std::size_t>(integerDigits));
-    out += integerDigits;
-    *out++ = '.';
-    std::memcpy(out, text + integerDigits, static_cast<std::size_t>(length - integerDigits));
-    return out + (length - integerDigits);
+    int count = 1;
+    for (std::uint64_t power = DECIMAL; magnitude >= power; power *= DECIMAL)
+        ++count;
+    char* const end = out + count;
+    for (char* p = end; p != out; magnitude /= DECIMAL)
+        *--p = static_cast<char>('0' + magnitude % DECIMAL);
+    return end;
 }
 
 #if defined(__SIZEOF_INT128__)
 
 __extension__ typedef unsigned __int128 Wide;
+constexpr int WIDE_BITS = 128;
 
 constexpr int MANTISSA_BITS = 52;
 constexpr int EXPONENT_BIAS = 1023;
@@ -87,8 +144,9 @@ constexpr auto POWER_OF_TEN = powersOfTen();
 // A number that is not whole, between 1e-4 and 1e15, is mantissa / 2^shift exactly. Scaled by
 // a power of ten to fifteen digits before the point, it is rounded on the exact remainder,
 // the way the standard library rounds. Qt rounds an exact tie away from zero instead, so ties
-// (and roundings up to 1e15, which take an exponent) are left to Qt: false.
-bool putRounded(char*& out, double magnitude)
+// (and roundings up to 1e15, which take an exponent) are left to Qt: false. Kept apart so
+// that whole numbers, the most of them, do not pay for its registers.
+[[gnu::noinline]] bool putRounded(char*& out, double magnitude)
 {
     const auto bits = std::bit_cast<std::uint64_t>(magnitude);
     const int binaryExponent = static_cast<int>((bits >> MANTISSA_BITS) & EXPONENT_MASK) - EXPONENT_BIAS;
@@ -101,20 +159,19 @@ bool putRounded(char*& out, double magnitude)
         return Wide{mantissa} * POWER_OF_TEN[static_cast<std::size_t>(SIGNIFICANT_DIGITS - digitsBeforePoint)];
     };
     Wide scaled = scaledTo(integerDigits);
-    // The guess may be one digit short or, near a power of ten, one digit long.
+    // The guess is the count of digits or one short of it.
     if ((scaled >> shift) >= FIFTEEN_DIGITS_END && integerDigits < SIGNIFICANT_DIGITS)
         scaled = scaledTo(++integerDigits);
-    else if ((scaled >> shift) < FIFTEEN_DIGITS_MIN && integerDigits > MIN_INTEGER_DIGITS)
-        scaled = scaledTo(--integerDigits);
     const Wide truncated = scaled >> shift;
     if (truncated < FIFTEEN_DIGITS_MIN || truncated >= FIFTEEN_DIGITS_END)
         return false;
     auto digits = static_cast<std::uint64_t>(truncated);
-    const Wide remainder = scaled & ((Wide{1} << shift) - 1);
-    const Wide half = Wide{1} << (shift - 1);
-    if (remainder == half)
+    // What lies below the last digit, moved to the top: exactly a half is the top bit alone.
+    const Wide below = scaled << (WIDE_BITS - shift);
+    const Wide half = Wide{1} << (WIDE_BITS - 1);
+    if (below == half)
         return false;
-    if (remainder > half && ++digits == FIFTEEN_DIGITS_END) {
+    if (below > half && ++digits == FIFTEEN_DIGITS_END) {
         if (integerDigits == SIGNIFICANT_DIGITS)
             return false;
         digits = FIFTEEN_DIGITS_MIN;
@@ -141,7 +198,7 @@ char* writeNumber(char* out, double value)
     if (magnitude < WHOLE_NUMBER_LIMIT) {
         const auto whole = static_cast<long long>(value);
         if (static_cast<double>(whole) == value)
-            return std::to_chars(out, out + NUMBER_TEXT_MAX, whole).ptr;
+            return putWhole(out, whole);
         if (magnitude >= FIXED_NOTATION_MIN) {
             char* const start = out;
             if (value < 0)

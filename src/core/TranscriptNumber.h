@@ -6,8 +6,9 @@
 
 namespace tarvel {
 
-// The longest text a number can take, "-1.23456789012345e-308" and then some.
-constexpr std::size_t NUMBER_TEXT_MAX = 32;
+// The room a number needs: its longest text is "-1.23456789012345e-308", and its digits are
+// copied in blocks that may reach past the end of the number.
+constexpr std::size_t NUMBER_TEXT_MAX = 40;
 
 // Writes the number at `out`, which has room for NUMBER_TEXT_MAX characters; returns its end.
 char* writeNumber(char* out, double value);

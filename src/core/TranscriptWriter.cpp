@@ -53,13 +53,6 @@ void TranscriptWriter::appendNumber(QByteArray& out, double value)
     out.append(json, end - json);
 }
 
-char* TranscriptWriter::room(char* end, std::size_t more)
-{
-    if (static_cast<std::size_t>(line_.data() + line_.size() - end) < more)
-        return grow(end, more);
-    return end;
-}
-
 char* TranscriptWriter::grow(char* end, std::size_t more)
 {
     const auto used = static_cast<std::size_t>(end - line_.data());

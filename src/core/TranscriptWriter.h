@@ -42,7 +42,12 @@ public:
 private:
     // Room for `more` characters after `end`, which points into the line; returns where `end`
     // is now (the line may have moved).
-    char* room(char* end, std::size_t more);
+    char* room(char* end, std::size_t more)
+    {
+        if (static_cast<std::size_t>(line_.data() + line_.size() - end) < more)
+            return grow(end, more);
+        return end;
+    }
     char* grow(char* end, std::size_t more);
     char* putText(char* out, const QString& text);
     char* putList(char* out, const QStringList& texts);
