@@ -9,7 +9,9 @@ namespace {
 
 constexpr std::size_t WORD_BYTES = 8;
 constexpr int BITS_PER_BYTE = 8;
-constexpr int HALF_WORD_BITS = 32;
+// The multiply carries each bit only upwards; the turn brings the well-mixed top bits down to
+// where the next word's multiply spreads them again.
+constexpr int WORD_TURN = 29;
 // Odd, so that multiplying by them loses nothing: each step below can be undone, which is why
 // a single changed word always changes the result.
 constexpr std::uint64_t WORD_FACTOR = 0x9e3779b97f4a7c15ULL;
@@ -32,8 +34,7 @@ std::uint64_t loadWord(const char* bytes)
 
 std::uint64_t mixed(std::uint64_t state, std::uint64_t word)
 {
-    state = (state ^ word) * WORD_FACTOR;
-    return state ^ (state >> HALF_WORD_BITS);
+    return std::rotl((state ^ word) * WORD_FACTOR, WORD_TURN);
 }
 
 }  // namespace
@@ -61,9 +62,14 @@ void TranscriptHash::add(const char* bytes, std::size_t size)
         }
         bytes += missing;
     }
+    // Two words a round: the loop's own steps cost little beside the hash.
     std::uint64_t state = state_;
-    for (; end - bytes >= static_cast<std::ptrdiff_t>(WORD_BYTES); bytes += WORD_BYTES)
+    for (; end - bytes >= static_cast<std::ptrdiff_t>(2 * WORD_BYTES); bytes += 2 * WORD_BYTES)
+        state = mixed(mixed(state, loadWord(bytes)), loadWord(bytes + WORD_BYTES));
+    if (end - bytes >= static_cast<std::ptrdiff_t>(WORD_BYTES)) {
         state = mixed(state, loadWord(bytes));
+        bytes += WORD_BYTES;
+    }
     state_ = state;
     pendingBytes_ = static_cast<std::size_t>(end - bytes);
     pending_ = 0;

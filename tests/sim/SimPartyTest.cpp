@@ -33,7 +33,7 @@ SimOptions fixedRun()
 // whenever the game behaves differently in any way: a message, a log line, a time, a score.
 // When that change is meant, put the new value here and say in the commit message why the
 // game now plays differently.
-constexpr std::uint64_t PINNED_HASH = 0x9a6549c20b0a8655ULL;
+constexpr std::uint64_t PINNED_HASH = 0x4f1b4c91386fb137ULL;
 
 TEST(SimParty, FixedRunKeepsItsSignature)
 {
