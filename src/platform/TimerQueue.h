@@ -1,6 +1,7 @@
 // The timers waiting to fire, earliest deadline first and equal deadlines in the order they were
-// scheduled. A binary heap that knows where each timer stands in it, so that a cancelled timer
-// leaves at once instead of lying in the way until its moment comes.
+// scheduled. A table has about a dozen waiting at a time and a new one mostly comes last, so they
+// are kept sorted in one run: firing takes the first, scheduling looks from the back, and a
+// cancelled timer leaves at once instead of lying in the way until its moment comes.
 #pragma once
 
 #include <cstdint>
@@ -18,11 +19,11 @@ public:
         Timer timer;
     };
 
-    bool empty() const { return heap_.empty(); }
-    std::size_t size() const { return heap_.size(); }
+    bool empty() const { return first_ == entries_.size(); }
+    std::size_t size() const { return entries_.size() - first_; }
     // The earliest; only when not empty.
-    const Entry& front() const { return heap_.front(); }
-    bool contains(Timer timer) const { return timer < position_.size() && position_[timer] != ABSENT; }
+    const Entry& front() const { return entries_[first_]; }
+    bool contains(Timer timer) const { return timer < keys_.size() && keys_[timer].sequence != NOT_QUEUED; }
 
     // A timer is in the queue at most once.
     void push(const Entry& entry);
@@ -32,23 +33,22 @@ public:
     void remove(Timer timer);
 
 private:
-    static constexpr std::uint32_t ABSENT = std::numeric_limits<std::uint32_t>::max();
+    static constexpr std::uint64_t NOT_QUEUED = std::numeric_limits<std::uint64_t>::max();
+    // Fired entries are dropped from the front of the run once there are this many.
+    static constexpr std::size_t FIRED_KEPT = 32;
 
-    static bool earlier(const Entry& a, const Entry& b)
+    struct Key {
+        double deadline = 0;
+        std::uint64_t sequence = NOT_QUEUED;
+    };
+    template <typename A, typename B> static bool earlier(const A& a, const B& b)
     {
         return a.deadline < b.deadline || (a.deadline == b.deadline && a.sequence < b.sequence);
     }
-    void put(std::size_t at, const Entry& entry)
-    {
-        heap_[at] = entry;
-        position_[entry.timer] = static_cast<std::uint32_t>(at);
-    }
-    // Puts the entry in the hole at `at`, moving it towards the front or the back as it belongs.
-    void siftUp(std::size_t at, const Entry& entry);
-    void siftDown(std::size_t at, const Entry& entry);
 
-    std::vector<Entry> heap_;
-    std::vector<std::uint32_t> position_; // by timer: where it stands in heap_, or ABSENT
+    std::vector<Entry> entries_; // sorted, earliest first, from first_ on; before it they have fired
+    std::size_t first_ = 0;
+    std::vector<Key> keys_; // by timer: where it stands in the order, or NOT_QUEUED
 };
 
 } // namespace platform
