@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,58 @@ TEST(Node, AddingAChildThatIsAlreadyThereMovesItToTheTop)
     EXPECT_EQ(parent.children(), (std::vector<Node*>{&b, &c, &a}));
     b.bringToFront();
     EXPECT_EQ(parent.children(), (std::vector<Node*>{&c, &a, &b}));
+}
+
+// Children put on top are only stamped until the order is read: after any mix of additions,
+// insertions, removals and moves to the top, the order read is that of a plain list doing each
+// step at once.
+TEST(Node, TheDrawingOrderReadIsThatOfEveryStepDoneAtOnce)
+{
+    constexpr int NODES = 8;
+    constexpr int STEPS = 400;
+    Node parent, elsewhere;
+    std::vector<Node> nodes(NODES);
+    std::vector<Node*> model;
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](std::uint32_t below) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 16) % below;
+    };
+    for (int step = 0; step < STEPS; ++step) {
+        Node* node = &nodes[next(NODES)];
+        const auto there = std::find(model.begin(), model.end(), node);
+        switch (next(5)) {
+        case 0:
+        case 1:
+            parent.addChild(node);
+            if (there != model.end())
+                model.erase(there);
+            model.push_back(node);
+            break;
+        case 2: {
+            if (there != model.end())
+                model.erase(there);
+            const std::size_t index = next(static_cast<std::uint32_t>(model.size()) + 2);
+            parent.addChildAt(node, index);
+            model.insert(model.begin() + static_cast<std::ptrdiff_t>(std::min(index, model.size())), node);
+            break;
+        }
+        case 3:
+            parent.removeChild(node);
+            if (there != model.end())
+                model.erase(there);
+            break;
+        case 4:
+            elsewhere.addChild(node);
+            if (there != model.end())
+                model.erase(there);
+            break;
+        }
+        if (next(3) == 0) {
+            ASSERT_EQ(parent.children(), model) << "after step " << step;
+        }
+    }
+    EXPECT_EQ(parent.children(), model);
 }
 
 TEST(Node, AddingAChildOfAnotherParentTakesItAwayFromThere)

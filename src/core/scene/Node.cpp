@@ -45,19 +45,27 @@ void Node::addChild(Node* child)
 {
     if (child == nullptr || child == this)
         return;
-    if (child->parent_ == this) {
-        // Already here: it moves to the top, the others closing the gap it leaves.
-        if (children_.back() == child)
-            return;
-        const auto slot = children_.begin() + static_cast<std::ptrdiff_t>(slotOf(child));
-        std::move(slot + 1, children_.end(), slot);
-        children_.back() = child;
-        return;
+    if (child->parent_ != this) {
+        if (child->parent_ != nullptr)
+            child->parent_->removeChild(child);
+        children_.push_back(child);
+        child->parent_ = this;
+    } else if (child->stamp_ != UNSTAMPED && child->stamp_ == stampClock_) {
+        return;  // the last one put on top
     }
-    if (child->parent_ != nullptr)
-        child->parent_->removeChild(child);
-    children_.push_back(child);
-    child->parent_ = this;
+    child->stamp_ = ++stampClock_;
+}
+
+// Those not put on top since the last time keep their order, below the others; those put on
+// top lie in the order they were put there.
+void Node::putInDrawingOrder() const
+{
+    auto top = children_.begin();
+    for (auto it = children_.begin(); it != children_.end(); ++it)
+        if ((*it)->stamp_ <= settledStamp_)
+            std::iter_swap(top++, it);
+    std::sort(top, children_.end(), [](const Node* a, const Node* b) { return a->stamp_ < b->stamp_; });
+    settledStamp_ = stampClock_;
 }
 
 std::size_t Node::slotOf(const Node* child) const
@@ -71,11 +79,17 @@ void Node::addChildAt(Node* child, std::size_t index)
 {
     if (child == nullptr || child == this)
         return;
+    settle();
     if (child->parent_ != nullptr)
         child->parent_->removeChild(child);
     index = std::min(index, children_.size());
+    // Put at the end it lies on top like any child added last; in between it keeps its place.
+    const bool onTop = index == children_.size();
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
     child->parent_ = this;
+    child->stamp_ = onTop ? ++stampClock_ : UNSTAMPED;
+    if (onTop)
+        settledStamp_ = stampClock_;
 }
 
 void Node::removeChild(Node* child)
@@ -91,6 +105,7 @@ void Node::removeChildren()
     for (Node* child : children_)
         child->parent_ = nullptr;
     children_.clear();
+    settledStamp_ = stampClock_;
 }
 
 void Node::removeFromParent()
@@ -101,13 +116,15 @@ void Node::removeFromParent()
 
 bool Node::hasChild(const Node* child) const
 {
-    return std::find(children_.begin(), children_.end(), child) != children_.end();
+    return child != nullptr && child->parent_ == this;
 }
 
 int Node::childIndex(const Node* child) const
 {
-    const auto it = std::find(children_.begin(), children_.end(), child);
-    return it == children_.end() ? -1 : static_cast<int>(it - children_.begin());
+    if (!hasChild(child))
+        return -1;
+    settle();
+    return static_cast<int>(slotOf(child));
 }
 
 void Node::bringToFront()
@@ -125,6 +142,7 @@ Rect Node::ownRect() const
 
 Rect Node::localBounds() const
 {
+    settle();  // the rectangles are joined in drawing order, which decides the last bits
     Rect local = ownRect();
     for (const Node* child : children_) {
         if (child->visible)
@@ -202,6 +220,7 @@ Node* Node::hitTest(Point stage)
 // without descending into them.
 Node* Node::hitTestLocal(Point local)
 {
+    settle();
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
         Node* child = *it;
         // A node shrunk to nothing has no point under the finger.

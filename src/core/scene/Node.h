@@ -94,7 +94,11 @@ public:
     void setTexture(const QString& name);
 
     Node* parent() const { return parent_; }
-    const std::vector<Node*>& children() const { return children_; }
+    const std::vector<Node*>& children() const
+    {
+        settle();
+        return children_;
+    }
     // Appends the child on top; a child already here moves to the top.
     void addChild(Node* child);
     void addChildAt(Node* child, std::size_t index);
@@ -139,9 +143,25 @@ private:
     // The point in own coordinates; this node takes touches (the caller looked).
     Node* hitTestLocal(Point local);
 
+    // Putting a child on top only stamps it; the list is put in drawing order when it is next
+    // read. Cards go on top many times between two looks at the order.
+    void settle() const
+    {
+        if (settledStamp_ != stampClock_)
+            putInDrawingOrder();
+    }
+    void putInDrawingOrder() const;
+
+    static constexpr std::uint64_t UNSTAMPED = 0;
+
     Kind kind_ = Kind::Container;
     Node* parent_ = nullptr;
-    std::vector<Node*> children_;
+    mutable std::vector<Node*> children_;
+    // As a parent: the last stamp handed out, and the last one the list's order includes.
+    std::uint64_t stampClock_ = 0;
+    mutable std::uint64_t settledStamp_ = 0;
+    // As a child: when it was last put on top of its parent.
+    std::uint64_t stamp_ = UNSTAMPED;
 };
 
 // Delivers the touch phases of one pointer to the node it began on.
