@@ -45,15 +45,21 @@ void Node::addChild(Node* child)
 {
     if (child == nullptr || child == this)
         return;
-    if (child->parent_ != this) {
-        if (child->parent_ != nullptr)
-            child->parent_->removeChild(child);
-        children_.push_back(child);
-        child->parent_ = this;
-    } else if (child->stamp_ != UNSTAMPED && child->stamp_ == stampClock_) {
+    if (child->parent_ != this)
+        adopt(child);
+    else if (child->stamp_ != UNSTAMPED && child->stamp_ == stampClock_)
         return;  // the last one put on top
-    }
     child->stamp_ = ++stampClock_;
+}
+
+// Kept apart from addChild: putting a child that is here already on top is the frequent case,
+// and it needs none of this.
+void Node::adopt(Node* child)
+{
+    if (child->parent_ != nullptr)
+        child->parent_->removeChild(child);
+    children_.push_back(child);
+    child->parent_ = this;
 }
 
 // Those not put on top since the last time keep their order, below the others; those put on

@@ -151,6 +151,8 @@ private:
             putInDrawingOrder();
     }
     void putInDrawingOrder() const;
+    // Takes the child away from its parent, if any, and appends it here.
+    void adopt(Node* child);
 
     static constexpr std::uint64_t UNSTAMPED = 0;
 
