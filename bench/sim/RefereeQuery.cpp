@@ -51,6 +51,7 @@ std::vector<C_card*> acceptedCards(const Party& party, const Player& self)
     std::vector<C_card*> accepted;
     if (self.cards.empty())
         return accepted;
+    accepted.reserve(self.cards.size());
     rules::RefereeInput in = refereeInput(party, &self, *self.cards.front());
     for (C_card* card : self.cards) {
         if (card == nullptr)
