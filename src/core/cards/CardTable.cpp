@@ -4,8 +4,7 @@
 
 #include <QHash>
 
-#include <algorithm>
-#include <functional>
+#include <cstdint>
 
 namespace tarvel {
 
@@ -35,34 +34,54 @@ std::array<CardIdentity, DECK_SIZE> buildTable()
     return table;
 }
 
-// Where each card's name is stored, with the card's position, in the order of the storage.
+// Where each card's name is stored, with the card's position: an open table of slots found
+// from the storage's address, so that a copy of a name is placed in a step or two.
 struct StoredName {
-    const QChar* storage;
-    qsizetype size;
-    int position;
+    const QChar* storage = nullptr;
+    qsizetype size = 0;
+    int position = -1;
 };
 
-std::array<StoredName, DECK_SIZE> buildStoredNames()
+constexpr int STORED_NAME_BITS = 7;  // 128 slots for the 52 names: mostly the first one tried
+constexpr std::size_t STORED_NAME_SLOTS = std::size_t{1} << STORED_NAME_BITS;
+constexpr std::uint64_t SCATTER = 0x9E3779B97F4A7C15ULL;  // spreads addresses that lie at even steps
+constexpr int ADDRESS_BITS = 64;
+
+std::size_t firstSlotOf(const QChar* storage)
 {
-    std::array<StoredName, DECK_SIZE> names;
+    const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(storage));
+    return static_cast<std::size_t>((address * SCATTER) >> (ADDRESS_BITS - STORED_NAME_BITS));
+}
+
+std::size_t nextSlot(std::size_t slot)
+{
+    return (slot + 1) & (STORED_NAME_SLOTS - 1);
+}
+
+using StoredNames = std::array<StoredName, STORED_NAME_SLOTS>;
+
+StoredNames buildStoredNames()
+{
+    StoredNames names{};
     for (int i = 0; i < DECK_SIZE; ++i) {
         const QString& naam = cardTable()[static_cast<std::size_t>(i)].naam;
-        names[static_cast<std::size_t>(i)] = {naam.constData(), naam.size(), i};
+        std::size_t slot = firstSlotOf(naam.constData());
+        while (names[slot].storage != nullptr)
+            slot = nextSlot(slot);
+        names[slot] = {naam.constData(), naam.size(), i};
     }
-    std::sort(names.begin(), names.end(),
-              [](const StoredName& a, const StoredName& b) { return std::less<>{}(a.storage, b.storage); });
     return names;
 }
 
 // The position of a name that is a copy of the table's own text, found by its storage.
 std::optional<int> positionOfCopy(const QString& naam)
 {
-    static const std::array<StoredName, DECK_SIZE> stored = buildStoredNames();
-    const auto it = std::lower_bound(stored.begin(), stored.end(), naam.constData(),
-                                     [](const StoredName& s, const QChar* p) { return std::less<>{}(s.storage, p); });
-    if (it == stored.end() || it->storage != naam.constData() || it->size != naam.size())
-        return std::nullopt;
-    return it->position;
+    static const StoredNames stored = buildStoredNames();
+    const QChar* const storage = naam.constData();
+    for (std::size_t slot = firstSlotOf(storage); stored[slot].storage != nullptr; slot = nextSlot(slot))
+        if (stored[slot].storage == storage)
+            return stored[slot].size == naam.size() ? std::optional<int>(stored[slot].position) : std::nullopt;
+    return std::nullopt;
 }
 }  // namespace
 
@@ -72,12 +91,10 @@ const std::array<CardIdentity, DECK_SIZE>& cardTable()
     return table;
 }
 
-std::optional<int> cardPosition(const QString& naam)
+namespace {
+// Kept out of cardPosition, so that finding a copy stays a few steps.
+Q_NEVER_INLINE std::optional<int> positionByContents(const QString& naam)
 {
-    // The names in the messages are copies of this table's texts; only a name built elsewhere
-    // is looked up by its contents.
-    if (const auto copy = positionOfCopy(naam))
-        return copy;
     static const QHash<QString, int> positions = [] {
         QHash<QString, int> map;
         for (int i = 0; i < DECK_SIZE; ++i)
@@ -88,6 +105,16 @@ std::optional<int> cardPosition(const QString& naam)
     if (it == positions.constEnd())
         return std::nullopt;
     return it.value();
+}
+}  // namespace
+
+std::optional<int> cardPosition(const QString& naam)
+{
+    // The names in the messages are copies of this table's texts; only a name built elsewhere
+    // is looked up by its contents.
+    if (const auto copy = positionOfCopy(naam))
+        return copy;
+    return positionByContents(naam);
 }
 
 QString suitWord(int soort)
