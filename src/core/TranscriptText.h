@@ -8,8 +8,11 @@
 
 namespace tarvel {
 
-// The most characters the text can take written: each UTF-16 unit at most six (an escape
-// \u00XX, or three bytes of UTF-8, a surrogate pair four for its two units), and the quotes.
+// The most characters a UTF-16 unit takes written: an escape \u00XX, or three bytes of UTF-8
+// (a surrogate pair four for its two units).
+constexpr std::size_t JSON_UNIT_MAX = 6;
+
+// The most characters the text can take written, its quotes included.
 std::size_t jsonStringRoom(const QString& text);
 
 // Writes the text at `out`, which has room for jsonStringRoom(text) characters; returns its end.

@@ -1,11 +1,13 @@
 #include "TranscriptWriter.h"
 
+#include "Constants.h"
 #include "TranscriptText.h"
 
 #include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstring>
+#include <vector>
 
 namespace tarvel {
 
@@ -37,6 +39,49 @@ constexpr auto fieldNames()
 }
 constexpr auto FIELD_NAMES = fieldNames();
 
+// Escapes the text into `json`; false when it does not fit.
+bool escapeShort(ShortJson& json, const QString& text)
+{
+    // A text takes at least a character for each of its own and the quotes.
+    constexpr std::size_t LONGEST = ShortJson::ROOM - 2;
+    if (static_cast<std::size_t>(text.size()) > LONGEST)
+        return false;
+    char escaped[LONGEST * JSON_UNIT_MAX + 2];
+    const auto length = static_cast<std::size_t>(writeJsonString(escaped, text) - escaped);
+    if (length > ShortJson::ROOM)
+        return false;
+    std::memcpy(json.bytes.data(), escaped, length);
+    json.length = length;
+    return true;
+}
+
+// The names of the room's messages are literals, so they cannot be kept by their storage like
+// other texts; they are escaped once here instead, the most frequent first.
+struct KnownName {
+    const QChar* data;
+    qsizetype size;
+    ShortJson json;
+};
+
+std::vector<KnownName> knownNames()
+{
+    using V = TableVocabulary;
+    std::vector<KnownName> known;
+    for (const QString* name :
+         {&V::MSG_DEAL_CARD, &V::MSG_NEXT_PLAYER, &V::MSG_NEXT_PLAYER_IN_GAME, &V::MSG_PLAY_CARD,
+          &V::MSG_VRAAG_GA_JE_ERVOOR, &V::MSG_ANTWOORD_GA_JE_ERVOOR, &V::MSG_SHOW_DEAL_BUTTON,
+          &V::MSG_KAARTEN_VERDEELD, &V::MSG_SET_TROEF, &V::MSG_NEW_GAME, &V::MSG_COMPUTER_DEAL,
+          &V::MSG_KAARTEN_TERUG_BIJEEN, &V::MSG_START_TABLE}) {
+        KnownName k{name->constData(), name->size(), {}};
+        if (escapeShort(k.json, *name))
+            known.push_back(k);
+    }
+    return known;
+}
+
+constexpr std::uint64_t SCATTER = 0x9e3779b97f4a7c15ULL;
+constexpr int BITS_PER_ADDRESS = 64;
+
 }  // namespace
 
 void TranscriptWriter::appendJsonString(QByteArray& out, const QString& text)
@@ -63,6 +108,47 @@ char* TranscriptWriter::grow(char* end, std::size_t more)
 char* TranscriptWriter::putText(char* out, const QString& text)
 {
     return writeJsonString(room(out, jsonStringRoom(text)), text);
+}
+
+char* TranscriptWriter::putShort(char* out, const ShortJson& json)
+{
+    out = room(out, ShortJson::ROOM);
+    std::memcpy(out, json.bytes.data(), ShortJson::ROOM);
+    return out + json.length;
+}
+
+char* TranscriptWriter::putRecurringText(char* out, const QString& text)
+{
+    if (!text.data_ptr().isMutable())
+        return putText(out, text);
+    // Storage lies at regular steps apart: its address is scattered over the slots first.
+    const auto storage = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(text.constData()));
+    KeptText& kept = kept_[(storage * SCATTER) >> (BITS_PER_ADDRESS - KEPT_TEXT_BITS)];
+    const bool same = kept.text.data_ptr().isSharedWith(text.data_ptr()) &&
+                      kept.text.constData() == text.constData() && kept.text.size() == text.size();
+    if (!same && !keep(kept, text))
+        return putText(out, text);
+    return putShort(out, kept.json);
+}
+
+bool TranscriptWriter::keep(KeptText& kept, const QString& text)
+{
+    if (!escapeShort(kept.json, text)) {
+        kept.text = QString();
+        return false;
+    }
+    kept.text = text;
+    return true;
+}
+
+char* TranscriptWriter::putName(char* out, const QString& name)
+{
+    static const std::vector<KnownName> known = knownNames();
+    const QChar* const data = name.constData();
+    for (const KnownName& k : known)
+        if (k.data == data && k.size == name.size())
+            return putShort(out, k.json);
+    return putRecurringText(out, name);
 }
 
 char* TranscriptWriter::putList(char* out, const QStringList& texts)
@@ -118,7 +204,7 @@ void TranscriptWriter::writeMessage(double t, const RoomMessage& message)
     out = putLiteral(out, "{\"type\":\"msg\",\"t\":");
     out = putTime(out, t);
     out = putLiteral(out, ",\"name\":");
-    out = putText(out, message.type);
+    out = putName(out, message.type);
     for (std::size_t i = 0; i < message.data.vars.size(); ++i) {
         const PayloadValue& v = message.data.vars[i];
         if (v.isAbsent())
@@ -127,7 +213,7 @@ void TranscriptWriter::writeMessage(double t, const RoomMessage& message)
         std::memcpy(out, FIELD_NAMES[i].data(), FIELD_NAME_LENGTH);
         out += FIELD_NAME_LENGTH;
         if (const QString* text = v.storedText())
-            out = putText(out, *text);
+            out = putRecurringText(out, *text);
         else
             out = writeNumber(out, v.number());
     }

@@ -18,6 +18,14 @@
 
 namespace tarvel {
 
+// A text escaped once to be copied often: the game's recurring texts are short, and a copy of
+// a fixed size is the cheapest.
+struct ShortJson {
+    static constexpr std::size_t ROOM = 32;
+    std::array<char, ROOM> bytes{};
+    std::size_t length = 0;
+};
+
 class TranscriptWriter {
 public:
     // Receives each finished line (with its newline); nothing when no file is written.
@@ -50,6 +58,15 @@ private:
     }
     char* grow(char* end, std::size_t more);
     char* putText(char* out, const QString& text);
+    // The texts of messages recur (card names, client identifiers): each is escaped once.
+    char* putRecurringText(char* out, const QString& text);
+    // The name of a message, from the names known beforehand where it is one of them.
+    char* putName(char* out, const QString& name);
+    char* putShort(char* out, const ShortJson& json);
+    struct KeptText;
+    // Escapes a text that was not kept yet into its slot; false when it is too long to keep.
+    // Out of line, so that the copying, which is what happens nearly every time, stays short.
+    [[gnu::noinline]] bool keep(KeptText& kept, const QString& text);
     char* putList(char* out, const QStringList& texts);
     // The lines of a burst share their moment: its text is made once.
     char* putTime(char* out, double t);
@@ -65,6 +82,17 @@ private:
     double lastTime_ = 0;
     std::array<char, NUMBER_TEXT_MAX> lastTimeText_{'0'};
     std::size_t lastTimeLength_ = 1;
+    // Escaped texts by the counted storage their characters live in. The kept copy holds on to
+    // that storage, and storage that is shared is never changed in place, so the same storage
+    // is the same text. Literals and raw data are not counted and cannot be held on to: those
+    // are escaped each time, and so is a text too long to keep.
+    struct KeptText {
+        QString text;
+        ShortJson json;
+    };
+    static constexpr int KEPT_TEXT_BITS = 7;
+    static constexpr std::size_t KEPT_TEXTS = std::size_t{1} << KEPT_TEXT_BITS;
+    std::array<KeptText, KEPT_TEXTS> kept_;
 };
 
 }  // namespace tarvel

@@ -1,5 +1,7 @@
 #include "TranscriptWriter.h"
 
+#include "Constants.h"
+
 #include <gtest/gtest.h>
 
 using tarvel::Payload;
@@ -61,4 +63,28 @@ TEST(TranscriptWriter, RecurringAndChangingTextsOfMessagesAreWrittenAsTheyAreEac
               "{\"type\":\"msg\",\"t\":0,\"name\":\"\",\"var1\":\"ab\",\"var2\":\"\",\"var3\":\"\"}\n"
               "{\"type\":\"msg\",\"t\":1,\"name\":\"MSG_0\",\"var1\":\"cb\",\"var2\":\"\",\"var3\":\"\"}\n"
               "{\"type\":\"msg\",\"t\":2,\"name\":\"MSG_1\",\"var1\":\"db\",\"var2\":\"\",\"var3\":\"\"}\n");
+}
+
+// Texts whose characters are not counted storage (raw data, literals) can change under the
+// same address; the message names known beforehand are the game's own literals.
+TEST(TranscriptWriter, TextsOverRawDataAreWrittenAsTheyAreNowAndKnownNamesAsTheyRead)
+{
+    QByteArray all;
+    TranscriptWriter writer([&](const QByteArray& line) { all += line; });
+    char16_t buffer[] = u"ab";
+    const auto raw = [&buffer] { return QString::fromRawData(reinterpret_cast<const QChar*>(buffer), 2); };
+    RoomMessage m{QString(), {}};
+    for (const char16_t first : {u'a', u'x'}) {
+        buffer[0] = first;
+        m.type = raw();
+        m.data.var(1) = raw();
+        writer.writeMessage(0, m);
+    }
+    m.type = tarvel::TableVocabulary::MSG_PLAY_CARD;
+    m.data.var(1) = QStringLiteral("MSG_PLAY_CARD");
+    writer.writeMessage(0, m);
+    EXPECT_EQ(all.toStdString(),
+              "{\"type\":\"msg\",\"t\":0,\"name\":\"ab\",\"var1\":\"ab\"}\n"
+              "{\"type\":\"msg\",\"t\":0,\"name\":\"xb\",\"var1\":\"xb\"}\n"
+              "{\"type\":\"msg\",\"t\":0,\"name\":\"MSG_PLAY_CARD\",\"var1\":\"MSG_PLAY_CARD\"}\n");
 }
