@@ -19,7 +19,7 @@ std::array<int, 4> totalsOf(const PointsObject& p)
 
 PartyRecorder::PartyRecorder(TableMain& table, const platform::Scheduler& scheduler,
                              TranscriptWriter::LineSink sink)
-    : table_(table), scheduler_(scheduler), writer_(std::move(sink))
+    : table_(table), scheduler_(scheduler), score_(table.score()), writer_(std::move(sink))
 {
 }
 
@@ -55,17 +55,16 @@ void PartyRecorder::onMessage(const RoomMessage& message)
         messageHook_(message);
 }
 
-void PartyRecorder::flushScores()
+void PartyRecorder::writeNewScores()
 {
-    const std::vector<PointsObject>& score = table_.score();
-    while (scoresWritten_ < score.size())
+    while (scoresWritten_ < score_.size())
         writeScore(rowFor(scoresWritten_++));
 }
 
 ScoreRow PartyRecorder::rowFor(std::size_t index) const
 {
     ScoreRow row;
-    row.totals = totalsOf(table_.score()[index]);
+    row.totals = totalsOf(score_[index]);
     for (std::size_t seat = 0; seat < row.totals.size(); ++seat)
         row.changes[seat] = row.totals[seat] - lastTotals_[seat];
     // The game that booked the row is still the current one until the next contract.

@@ -5,12 +5,14 @@
 #pragma once
 
 #include "TranscriptWriter.h"
+#include "records/PointsObject.h"
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace platform {
 class Scheduler;
@@ -45,8 +47,12 @@ public:
     void attach();
     void detach();
     // Writes the score rows booked since the last look. Every line written first does this,
-    // so a row lands between the lines printed before and after it.
-    void flushScores();
+    // so a row lands between the lines printed before and after it; nearly always there is none.
+    void flushScores()
+    {
+        if (scoresWritten_ < score_.size())
+            writeNewScores();
+    }
 
     void setMessageHook(MessageHook hook) { messageHook_ = std::move(hook); }
     void setScoreHook(ScoreHook hook) { scoreHook_ = std::move(hook); }
@@ -62,11 +68,14 @@ public:
 
 private:
     void onMessage(const RoomMessage& message);
+    void writeNewScores();
     void writeScore(const ScoreRow& row);
     ScoreRow rowFor(std::size_t index) const;
 
     TableMain& table_;
     const platform::Scheduler& scheduler_;
+    // The table's score sheet, which lives as long as the table.
+    const std::vector<PointsObject>& score_;
     TranscriptWriter writer_;
     MessageHook messageHook_;
     ScoreHook scoreHook_;
