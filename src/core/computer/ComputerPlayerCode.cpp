@@ -124,6 +124,11 @@ V_Player* ComputerPlayerCode::getClientPlayer(const QString& sPlayerID) const
 {
     if (!v_constantsParty)
         return nullptr;
+    // With four different identifiers, a copy of one names the seat whose text it shares.
+    if (v_constantsParty->seatIDsDiffer)
+        for (V_Player* p : v_constantsParty->players)
+            if (sharesText(p->clientID(), sPlayerID))
+                return p;
     for (V_Player* p : v_constantsParty->players)
         if (p && p->client && p->hasClientID(sPlayerID))
             return p;

@@ -20,6 +20,7 @@ Party::~Party()
 void Party::start()
 {
     players = {player1.get(), player2.get(), player3.get(), player4.get()};
+    seatIDsDiffer = tarvel::seatIDsDiffer(players);
     currentPlayerI = 0;
     laatsteSlag = nullptr;
     games.clear();

@@ -56,6 +56,8 @@ public:
     std::unique_ptr<Player> player3;
     std::unique_ptr<Player> player4;
     std::vector<Player*> players;
+    // Set by start(): every seat has a client and no two identifiers are equal.
+    bool seatIDsDiffer = false;
     // Between games: the next dealer and first seat asked. In a game: the seat that led.
     int currentPlayerI = 0;
     std::vector<std::unique_ptr<Game>> games;

@@ -10,12 +10,8 @@ Player::Player(int i, IClient* client) : client(client), i(i)
     if (client) {
         name = client->getAttribute(TableVocabulary::ATT_USERNAME);
         _role = client->getAttribute(TableVocabulary::ATT_ROLE);
+        clientID_ = client->getClientID();
     }
-}
-
-QString Player::clientID() const
-{
-    return client ? client->getClientID() : QString();
 }
 
 }  // namespace tarvel

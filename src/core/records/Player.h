@@ -29,12 +29,9 @@ public:
 
     std::optional<QString> role() const { return _role; }
     // The seat's client identifier, or an empty text for a seat without a client.
-    QString clientID() const;
+    const QString& clientID() const { return clientID_; }
     // Whether the seat's client identifier is this one, without copying it.
-    bool hasClientID(const QString& id) const
-    {
-        return client ? sameClientID(client->getClientID(), id) : id.isEmpty();
-    }
+    bool hasClientID(const QString& id) const { return sameClientID(clientID_, id); }
 
     std::optional<QString> name;
     IClient* client = nullptr;
@@ -48,6 +45,8 @@ public:
 
 private:
     std::optional<QString> _role;
+    // A client keeps its identifier for life: it is read once with the name and the role.
+    QString clientID_;
 };
 
 }  // namespace tarvel

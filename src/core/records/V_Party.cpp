@@ -1,10 +1,13 @@
 #include "records/V_Party.h"
 
+#include "union/SharedText.h"
+
 namespace tarvel {
 
 void V_Party::start()
 {
     players = {player1.get(), player2.get(), player3.get(), player4.get()};
+    seatIDsDiffer = tarvel::seatIDsDiffer(players);
     games.clear();
 }
 

@@ -33,6 +33,8 @@ public:
     std::unique_ptr<V_Player> player3;
     std::unique_ptr<V_Player> player4;
     std::vector<V_Player*> players;
+    // Set by start(): every seat has a client and no two identifiers are equal.
+    bool seatIDsDiffer = false;
     std::vector<std::unique_ptr<V_Game>> games;
     ComputerPlayerCode* main = nullptr;
     Room* room = nullptr;

@@ -122,6 +122,12 @@ QString TableMain::selfRole() const
 
 Player* TableMain::getClientPlayer(const QString& id) const
 {
+    // An identifier in a message is a copy of a seat's own; with four different ones, the seat
+    // whose text it shares is the only one it can name.
+    if (party_ && party_->seatIDsDiffer)
+        for (Player* seat : party_->players)
+            if (sharesText(seat->clientID(), id))
+                return seat;
     // The last seat with that identifier, should two share one.
     const std::array<Player*, 4> seat = seats();
     for (auto it = seat.rbegin(); it != seat.rend(); ++it)

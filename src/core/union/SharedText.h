@@ -28,4 +28,19 @@ inline bool sameClientID(const QString& a, const QString& b)
     return a.size() == b.size() && (a.constData() == b.constData() || std::equal(a.rbegin(), a.rend(), b.rbegin()));
 }
 
+// Whether no two of these seats' client identifiers are equal, every seat having a client.
+// Then a copy of an identifier names one seat only: the one whose text it shares.
+template <typename Seats>
+bool seatIDsDiffer(const Seats& seats)
+{
+    for (auto a = seats.begin(); a != seats.end(); ++a) {
+        if (*a == nullptr || (*a)->client == nullptr)
+            return false;
+        for (auto b = seats.begin(); b != a; ++b)
+            if (sameText((*a)->clientID(), (*b)->clientID()))
+                return false;
+    }
+    return true;
+}
+
 }  // namespace tarvel
