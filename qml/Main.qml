@@ -33,6 +33,7 @@ Item {
             anchors.fill: parent
             table: root.table
             pixelScale: root.main.stageScale * Screen.devicePixelRatio
+            picturesShown: root.main.firstFrameDone
             focus: true
         }
 

@@ -7,6 +7,8 @@ FocusScope {
     required property TableViewModel table
     // Device pixels per stage unit, for pictures drawn at the size they show.
     property real pixelScale: 1
+    // Whether the screens show their pictures: the window's first frame is drawn without them.
+    property bool picturesShown: true
     readonly property string current: table ? table.navigator.currentScreen : ""
 
     // Each screen comes from its own file when it first shows, so the window's first frame
@@ -57,7 +59,8 @@ FocusScope {
     Screen {
         name: "SCREEN_JOIN"
         view: "ScreenJoin.qml"
-        properties: ({ screen: navigator.table.screenJoin, pixelScale: navigator.pixelScale })
+        properties: ({ screen: navigator.table.screenJoin, pixelScale: navigator.pixelScale,
+                      picturesShown: navigator.picturesShown })
     }
 
     // The screens after the join screen are compiled while it shows, so Start does not wait.

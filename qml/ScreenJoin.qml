@@ -8,6 +8,10 @@ Item {
     required property QtObject screen
     // Device pixels per unit here: the aces are scaled to the size they show.
     property real pixelScale: 1
+    // Off for the window's first frame: the aces are its only picture, and drawing a picture
+    // first needs the graphics driver to build its drawing code, which a first start would
+    // wait for. They fade in a moment later, in the space kept for them.
+    property bool picturesShown: true
     readonly property int fieldWidth: Math.min(320, screen.width - 20)
 
     FeltBackground { anchors.fill: parent }
@@ -30,7 +34,9 @@ Item {
         // screen does not wait for the card atlas.
         Image {
             readonly property size shownSize: Qt.size(240, 150)
-            source: "image://picture/aces"
+            source: screenItem.picturesShown ? "image://picture/aces" : ""
+            opacity: status === Image.Ready ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: Theme.fadeMs } }
             // Scaled once, on loading, to the pixels it covers: crisp without mipmaps.
             sourceSize: Qt.size(Math.ceil(shownSize.width * screenItem.pixelScale),
                                 Math.ceil(shownSize.height * screenItem.pixelScale))

@@ -103,8 +103,13 @@ bool TarvelSinglePlayerMain::start()
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             &TarvelSinglePlayerMain::onApplicationStateChanged);
     // The render thread may swap it; the rest of the start-up runs on this thread.
-    connect(view_.get(), &QQuickWindow::frameSwapped, this, &TarvelSinglePlayerMain::firstFrameShown,
-            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    connect(
+        view_.get(), &QQuickWindow::frameSwapped, this,
+        [this] {
+            firstFrameDone_ = true;
+            emit firstFrameShown();
+        },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     // The join screen draws nothing from the atlas, and the icon is read in the time it shows.
     connect(this, &TarvelSinglePlayerMain::firstFrameShown, this, [this] {
         atlas_.startDecoding();

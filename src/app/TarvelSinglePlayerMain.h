@@ -42,6 +42,8 @@ class TarvelSinglePlayerMain : public QObject, public StageHost {
     Q_PROPERTY(QUrl splash READ splash CONSTANT)
     // The table's root view-model, null until the display has started.
     Q_PROPERTY(tarvel::TableViewModel* table READ table NOTIFY tableChanged)
+    // Whether the window has shown its first frame.
+    Q_PROPERTY(bool firstFrameDone READ firstFrameDone NOTIFY firstFrameShown)
 
 public:
     explicit TarvelSinglePlayerMain(QObject* parent = nullptr);
@@ -62,6 +64,7 @@ public:
     QUrl splash() const;
     TableViewModel* table() const { return tableView_.get(); }
     TableContext* context() const { return context_.get(); }
+    bool firstFrameDone() const { return firstFrameDone_; }
 
     QQuickView* window() const { return view_.get(); }
 
@@ -96,6 +99,7 @@ private:
     std::unique_ptr<QtClockDriver> clock_;
     bool refreshPosted_ = false;
     bool wasActive_ = false;
+    bool firstFrameDone_ = false;
 };
 
 } // namespace tarvel
