@@ -161,9 +161,12 @@ protected:
         stage.addChild(place(bottom, 0, 0, 100, 100));
         stage.addChild(&group);
         group.addChild(place(top, 50, 50, 100, 100));
+        // Like a card's hidden face: over the other, but never touched.
+        group.addChild(place(hiddenCover, 50, 50, 100, 100));
+        hiddenCover.visible = false;
     }
     Node stage, group;
-    Node bottom{Node::Kind::Picture}, top{Node::Kind::Picture};
+    Node bottom{Node::Kind::Picture}, top{Node::Kind::Picture}, hiddenCover{Node::Kind::Picture};
 };
 
 TEST_F(Overlapping, TheTopmostTouchableVisibleNodeWins)

@@ -222,23 +222,28 @@ Node* Node::hitTest(Point stage)
     return hitTestLocal({scaleX != 0 ? (local.x - x) / scaleX : 0, scaleY != 0 ? (local.y - y) / scaleY : 0});
 }
 
-// Most of the tree is a card's hidden face or a bare picture: those are settled in the loop
-// without descending into them.
+// A card is settled in its parent's loop: its hidden face is passed over, its shown face and
+// that face's picture passed through, without a call for any of them.
 Node* Node::hitTestLocal(Point local)
 {
     settle();
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
-        Node* child = *it;
-        // A node shrunk to nothing has no point under the finger.
-        if (!child->visible || !child->touchable || child->alpha <= 0 || child->scaleX == 0 ||
-            child->scaleY == 0)
+        Node* node = *it;
+        if (!node->takesTouches())
             continue;
-        const Point inChild{(local.x - child->x) / child->scaleX, (local.y - child->y) / child->scaleY};
-        if (!child->children_.empty()) {
-            if (Node* hit = child->hitTestLocal(inChild))
+        Point inNode = node->fromParent(local);
+        while (node->kind_ == Kind::Container) {
+            Node* sole = node->soleTouchableChild();
+            if (sole == nullptr)
+                break;
+            inNode = sole->fromParent(inNode);
+            node = sole;
+        }
+        if (!node->children_.empty()) {
+            if (Node* hit = node->hitTestLocal(inNode))
                 return hit;
-        } else if (child->holds(inChild)) {
-            return child;
+        } else if (node->holds(inNode)) {
+            return node;
         }
     }
     return holds(local) ? this : nullptr;

@@ -135,6 +135,28 @@ private:
     // This node and its visible descendants, in own coordinates and in the parent's.
     Rect localBounds() const;
     Rect boundsInParent() const;
+    // Shown, not faded out, not shrunk to nothing: the finger can reach it.
+    bool takesTouches() const
+    {
+        return visible && touchable && alpha > 0 && scaleX != 0 && scaleY != 0;
+    }
+    // A point of the parent's coordinates in this node's own; the node takes touches.
+    Point fromParent(Point p) const { return {(p.x - x) / scaleX, (p.y - y) / scaleY}; }
+    // A container whose touches can only go to one child sends every touch there: a card shows
+    // one of its two faces, and a face holds one picture. nullptr when no child or more than one
+    // takes touches.
+    Node* soleTouchableChild() const
+    {
+        Node* sole = nullptr;
+        for (Node* child : children_) {
+            if (!child->takesTouches())
+                continue;
+            if (sole != nullptr)
+                return nullptr;
+            sole = child;
+        }
+        return sole;
+    }
     // Whether the point (own coordinates) lies on this node's own picture, text or rectangle.
     bool holds(Point local) const
     {
