@@ -90,6 +90,21 @@ TEST(Node, TheDrawingOrderReadIsThatOfEveryStepDoneAtOnce)
     EXPECT_EQ(parent.children(), model);
 }
 
+TEST(Node, EachTweenPropertyMovesItsOwnField)
+{
+    using P = platform::TweenProperty;
+    Node node;
+    const P properties[] = {P::X, P::Y, P::ScaleX, P::ScaleY, P::Alpha, P::Width, P::Height};
+    double value = 1;
+    for (const P property : properties)
+        node.setTweenValue(property, value++);
+    EXPECT_EQ((std::vector<double>{node.x, node.y, node.scaleX, node.scaleY, node.alpha, node.width, node.height}),
+              (std::vector<double>{1, 2, 3, 4, 5, 6, 7}));
+    value = 1;
+    for (const P property : properties)
+        EXPECT_EQ(node.tweenValue(property), value++);
+}
+
 TEST(Node, AddingAChildOfAnotherParentTakesItAwayFromThere)
 {
     Node first, second, child;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace scene {
 
@@ -249,33 +250,22 @@ Node* Node::hitTestLocal(Point local)
     return holds(local) ? this : nullptr;
 }
 
+namespace {
+// The field each tween property moves, in the order of platform::TweenProperty: a tween sets one
+// of them for every node it moves on every frame.
+constexpr double Node::*TWEENED_FIELDS[] = {&Node::x,     &Node::y,     &Node::scaleX, &Node::scaleY,
+                                            &Node::alpha, &Node::width, &Node::height};
+static_assert(std::size(TWEENED_FIELDS) == platform::TWEEN_PROPERTY_COUNT);
+}  // namespace
+
 double Node::tweenValue(platform::TweenProperty property) const
 {
-    using P = platform::TweenProperty;
-    switch (property) {
-    case P::X: return x;
-    case P::Y: return y;
-    case P::ScaleX: return scaleX;
-    case P::ScaleY: return scaleY;
-    case P::Alpha: return alpha;
-    case P::Width: return width;
-    case P::Height: return height;
-    }
-    return 0;
+    return this->*TWEENED_FIELDS[static_cast<std::size_t>(property)];
 }
 
 void Node::setTweenValue(platform::TweenProperty property, double value)
 {
-    using P = platform::TweenProperty;
-    switch (property) {
-    case P::X: x = value; break;
-    case P::Y: y = value; break;
-    case P::ScaleX: scaleX = value; break;
-    case P::ScaleY: scaleY = value; break;
-    case P::Alpha: alpha = value; break;
-    case P::Width: width = value; break;
-    case P::Height: height = value; break;
-    }
+    this->*TWEENED_FIELDS[static_cast<std::size_t>(property)] = value;
 }
 
 void TouchDispatcher::dispatch(TouchPhase phase, Point stagePoint)
