@@ -201,6 +201,22 @@ TEST_F(RoomTest, ANameSpelledAnewOrCutFromAnotherNamesStorageReachesTheListeners
     EXPECT_EQ(calls, (std::vector<std::string>{"ping", "ping", "pingpong"}));
 }
 
+TEST_F(RoomTest, EveryNameOfManyReachesItsOwnListenersWhetherCopiedOrSpelledAnew)
+{
+    std::vector<QString> names;
+    for (int i = 0; i < 40; ++i) {
+        names.push_back(QStringLiteral("MSG_%1").arg(i));
+        listen(names.back(), std::to_string(i));
+    }
+    std::vector<std::string> expected;
+    for (int i = 0; i < 40; ++i) {
+        room.sendMessage(names[static_cast<std::size_t>(i)]);
+        room.sendMessage(QStringLiteral("MSG_%1").arg(i));
+        expected.insert(expected.end(), 2, std::to_string(i));
+    }
+    EXPECT_EQ(calls, expected);
+}
+
 TEST_F(RoomTest, JoiningTwiceListsTheClientTwiceInJoinOrder)
 {
     Client first(QStringLiteral("ID1"));

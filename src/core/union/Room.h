@@ -9,9 +9,11 @@
 
 #include <QHash>
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
-#include <unordered_map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -57,28 +59,49 @@ public:
     void setMessageObserver(Listener observer) { observer_ = std::move(observer); }
 
 private:
+    // No delivery has begun before the first one: a listener still live was removed at none.
+    static constexpr std::uint64_t LIVE = 0;
+
     struct Entry {
         const void* owner;
         Listener listener;
+        // The last delivery begun when the listener was removed during a delivery, or LIVE.
+        // Deliveries begun up to then still call it; it leaves its list once the outermost ends.
+        std::uint64_t removedAt = LIVE;
     };
     using Entries = std::vector<std::unique_ptr<Entry>>;
+    // Where the name's list is in listeners_, or nothing.
+    std::optional<std::size_t> indexOf(const QString& name) const;
     Entries* listenersOf(const QString& name);
     const Entries* listenersOf(const QString& name) const;
+    // Drops the listeners removed during the deliveries that have just ended.
+    void dropRemoved();
+
+    // Where a name's text is stored, how long it is and where its list is in listeners_: an
+    // open table of slots found from the storage's address. Names past its room are read.
+    struct NameSlot {
+        const QChar* data = nullptr;
+        qsizetype size = 0;
+        std::size_t index = 0;
+    };
+    static constexpr int NAME_SLOT_BITS = 5;
+    static constexpr std::size_t NAME_SLOTS = std::size_t{1} << NAME_SLOT_BITS;
+    static constexpr std::size_t NAMES_PLACED = NAME_SLOTS / 2;
+    static std::size_t firstSlotOf(const QChar* data);
+    void place(const QString& name, std::size_t index);
 
     std::vector<IClient*> occupants_;
     AttributeTable attributes_;
     // The dozen message names, each with its listeners in the order they were added. A name
     // is never dropped, so its text's storage stays its own while the room lives.
     std::vector<std::pair<QString, Entries>> listeners_;
-    // Where each name of listeners_ is in it, by the storage of the name's text.
-    std::unordered_map<const QChar*, std::size_t> byStorage_;
+    std::array<NameSlot, NAME_SLOTS> slots_{};
+    std::size_t placed_ = 0;
     Listener observer_;
-    // The listeners that each delivery in progress calls, one list per depth of re-entrant
-    // delivery: the lists as they stood when each began. Kept from one delivery to the next.
-    std::vector<std::vector<Entry*>> deliveries_;
+    // How many deliveries have begun, counting the one in progress; and how deep they nest.
+    std::uint64_t deliveries_ = 0;
     std::size_t depth_ = 0;
-    // Listeners removed while a delivery runs; they live on until the outermost one ends.
-    Entries removed_;
+    bool removedDuringDelivery_ = false;
 };
 
 } // namespace tarvel
