@@ -8,13 +8,16 @@ ComboBox {
     id: box
     font.pixelSize: Theme.fontSize
     Accessible.role: Accessible.ComboBox
+    // Where the arrow sits in from the edge, as the style's own arrow did.
+    readonly property int indicatorMargin: 14
     indicator: Text {
-        x: box.mirrored ? box.padding : box.width - width - box.padding
+        x: box.mirrored ? box.indicatorMargin : box.width - width - box.indicatorMargin
         y: box.topPadding + (box.availableHeight - height) / 2
         width: 24
         horizontalAlignment: Text.AlignHCenter
         text: "\u25BE"
-        font: box.font
+        // The small flat arrow of the style, not a letter as big as the text.
+        font.pixelSize: 17
         color: box.enabled ? box.Material.foreground : box.Material.hintTextColor
         Accessible.ignored: true
     }
