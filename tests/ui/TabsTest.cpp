@@ -66,6 +66,24 @@ TEST_F(TabBerichtenTest, EveryLinePublicOrNotIsKeptInPrintOrderWithItsTime)
     EXPECT_EQ(log.roleNames().value(TabBerichten::PubliekRole), "publiek");
 }
 
+TEST_F(TabBerichtenTest, AViewThatStartsWatchingLaterIsToldOfEachLineAddedAfter)
+{
+    log.print("Speler gaat er voor.");
+    std::vector<std::pair<int, int>> about;
+    std::vector<std::pair<int, int>> inserted;
+    QObject::connect(&log, &QAbstractItemModel::rowsAboutToBeInserted,
+                     [&](const QModelIndex&, int first, int last) { about.emplace_back(first, last); });
+    QObject::connect(&log, &QAbstractItemModel::rowsInserted, [&](const QModelIndex&, int first, int last) {
+        inserted.emplace_back(first, last);
+        EXPECT_EQ(log.rowCount(), last + 1);
+    });
+    log.print("Jan-01 past.");
+    log.print("Jef-02 past.");
+    const std::vector<std::pair<int, int>> rows{{1, 1}, {2, 2}};
+    EXPECT_EQ(about, rows);
+    EXPECT_EQ(inserted, rows);
+}
+
 TEST_F(TabBerichtenTest, SelectingALineTwiceWithOkBetweenOpensItsPopupTwice)
 {
     log.print("Jan-01 past.");

@@ -5,6 +5,8 @@
 #include "ui/PopUpManager.h"
 #include "ui/PopupMessage.h"
 
+#include <QMetaMethod>
+
 namespace tarvel {
 
 TabBerichten::TabBerichten(ViewConstants& vc, PopUpManager& manager, QObject* parent)
@@ -16,12 +18,39 @@ void TabBerichten::print(const QString& text, bool publiek)
 {
     const double now = vc_.scheduler != nullptr ? vc_.scheduler->now() : 0;
     const int row = static_cast<int>(lines_.size());
-    beginInsertRows(QModelIndex(), row, row);
+    // A line is only ever appended, so no row that was handed out moves: the notices are for
+    // whoever shows the rows, and a table without a view skips them.
+    const bool watched = rowWatchers_ > 0;
+    if (watched)
+        beginInsertRows(QModelIndex(), row, row);
     lines_.push_back(TextObject{text, publiek, now});
-    endInsertRows();
+    if (watched)
+        endInsertRows();
     if (printHook_)
         printHook_(lines_.back());
     emit scrollToIndex(row);
+}
+
+namespace {
+bool tellsOfNewRows(const QMetaMethod& signal)
+{
+    static const QMetaMethod aboutToInsert = QMetaMethod::fromSignal(&QAbstractItemModel::rowsAboutToBeInserted);
+    static const QMetaMethod inserted = QMetaMethod::fromSignal(&QAbstractItemModel::rowsInserted);
+    return signal == aboutToInsert || signal == inserted;
+}
+}  // namespace
+
+void TabBerichten::connectNotify(const QMetaMethod& signal)
+{
+    if (tellsOfNewRows(signal))
+        ++rowWatchers_;
+}
+
+void TabBerichten::disconnectNotify(const QMetaMethod& signal)
+{
+    // A disconnection of everything names no signal: the count stays, erring on telling.
+    if (tellsOfNewRows(signal) && rowWatchers_ > 0)
+        --rowWatchers_;
 }
 
 void TabBerichten::setCurrentIndex(int index)

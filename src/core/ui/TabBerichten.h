@@ -66,6 +66,10 @@ signals:
     // The view scrolls to this row over scrollSeconds.
     void scrollToIndex(int index);
 
+protected:
+    void connectNotify(const QMetaMethod& signal) override;
+    void disconnectNotify(const QMetaMethod& signal) override;
+
 private:
     ViewConstants& vc_;
     PopUpManager& manager_;
@@ -73,6 +77,8 @@ private:
     PrintHook printHook_;
     int currentIndex_ = NO_SELECTION;
     double listHeight_ = 0;
+    // The connections to the notices of rows being added: a view's, a proxy model's.
+    int rowWatchers_ = 0;
 };
 
 }  // namespace tarvel
