@@ -141,6 +141,16 @@ TEST(Deck, CardsOrigKeepsTableOrderWhateverHappensToTheWorkingPile)
     EXPECT_EQ(deck.find(QStringLiteral("Harten 2")), before[0]);
 }
 
+TEST(Deck, EachCardKnowsItsPlaceInDeckOrderSoThatThePlaceNamesItBack)
+{
+    Deck deck;
+    for (std::size_t i = 0; i < deck.cardsOrig.size(); ++i) {
+        const C_card* card = deck.cardsOrig[i];
+        EXPECT_EQ(card->deckIndex, i) << card->naam.toStdString();
+        EXPECT_EQ(cardPosition(card->naam), static_cast<int>(i)) << card->naam.toStdString();
+    }
+}
+
 TEST(C_card, IsNamedForScreenReadersAndItsFaceCarriesTheShadow)
 {
     const C_card card(cardTable()[10]);

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
 namespace tarvel {
@@ -30,6 +31,8 @@ public:
     int soort = 0;
     int value = 0;
     QString naam;
+    // Place 0 to 51 in deck order, set by the deck: a timer can name the card in a word.
+    std::uint32_t deckIndex = 0;
     Voorkant voorkant;
     Achterkant achterkant;
     // The seat holding the card, set when it is dealt.

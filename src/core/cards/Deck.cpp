@@ -8,8 +8,10 @@ std::vector<std::unique_ptr<C_card>> makeCards()
 {
     std::vector<std::unique_ptr<C_card>> made;
     made.reserve(DECK_SIZE);
-    for (const CardIdentity& identity : cardTable())
+    for (const CardIdentity& identity : cardTable()) {
         made.push_back(std::make_unique<C_card>(identity));
+        made.back()->deckIndex = static_cast<std::uint32_t>(made.size() - 1);
+    }
     return made;
 }
 

@@ -79,8 +79,9 @@ public:
 
 private:
     // A deal or a game that an answer or a play was decided in; it is dropped when that moment
-    // has passed (the cards were gathered, dealt again or a new game began).
-    using Epoch = std::uint64_t;
+    // has passed (the cards were gathered, dealt again or a new game began). A word is room for
+    // billions of deals, and with a card's place beside it a timer's lambda stays two words.
+    using Epoch = std::uint32_t;
 
     void joinRoomForReal();
     void subscribe();
@@ -109,7 +110,8 @@ private:
     V_card* kiesKaart(const rules::V_hand& kandidaten, const V_Game& game);
     // The situation of this turn, filled in place in situatie_.
     const rules::SpelSituatie& spelSituatie(const V_Game& game);
-    void legSKaart(V_card* kaart, Epoch game);
+    // The card is named by its place in the deck, so that the timer holding it stays small.
+    void legSKaart(std::uint32_t deckIndex, Epoch game);
 
     QString nummer_;
     QString naam_;

@@ -4,6 +4,7 @@
 
 #include "V_constants.h"
 #include "ViewConstants.h"
+#include "cards/V_Deck.h"
 #include "cards/V_card.h"
 #include "rules/CardChoice.h"
 #include "rules/CardPicks.h"
@@ -57,9 +58,10 @@ void ComputerPlayerCode::nextPlayer(const QString& sPlayerID, Epoch game)
     const double speelVertraging = PLAY_DELAY + (eersteSlag ? FIRST_TRICK_EXTRA_PLAY_DELAY : 0);
     slag->played = true;
     V_card* kaart = kiesKaart(kandidaten_, *spel);
-    if (!kaart)
+    if (!kaart || !context_.v.deck)
         return;
-    timers_.singleShot(delay(speelVertraging), [this, kaart, game] { legSKaart(kaart, game); });
+    const auto deckIndex = static_cast<std::uint32_t>(kaart - context_.v.deck->cards.data());
+    timers_.singleShot(delay(speelVertraging), [this, deckIndex, game] { legSKaart(deckIndex, game); });
 }
 
 V_card* ComputerPlayerCode::kiesKaart(const rules::V_hand& kandidaten, const V_Game& game)
@@ -92,10 +94,13 @@ const rules::SpelSituatie& ComputerPlayerCode::spelSituatie(const V_Game& game)
     return s;
 }
 
-void ComputerPlayerCode::legSKaart(V_card* kaart, Epoch game)
+void ComputerPlayerCode::legSKaart(std::uint32_t deckIndex, Epoch game)
 {
+    if (game != gameEpoch_ || !self_ || !context_.v.deck || deckIndex >= context_.v.deck->cards.size())
+        return;
+    V_card* kaart = &context_.v.deck->cards[deckIndex];
     // The game this card was chosen in was closed by a new deal, or the card has left the hand.
-    if (game != gameEpoch_ || !self_ || std::find(self_->cards.begin(), self_->cards.end(), kaart) == self_->cards.end())
+    if (std::find(self_->cards.begin(), self_->cards.end(), kaart) == self_->cards.end())
         return;
     V_Game* spel = v_constantsParty->currentGame();
     const V_Round* slag = spel ? spel->currentRound() : nullptr;

@@ -193,9 +193,9 @@ double TableMain::snelheid() const
     return vc_.saveSettings != nullptr ? vc_.saveSettings->snelheid() : SaveSettings::DEFAULT_SNELHEID;
 }
 
-platform::Scheduler::TimerId TableMain::later(double ms, std::function<void()> callback)
+platform::Scheduler& TableMain::clock() const
 {
-    return vc_.scheduler->singleShot(ms, std::move(callback));
+    return *vc_.scheduler;
 }
 
 void TableMain::moveTo(scene::Node* node, double seconds, scene::Point to, double delaySeconds,

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace tarvel {
@@ -218,7 +219,12 @@ private:
     void makePlayerLabels();
     double snelheid() const;
     double perSpeed(double msOrSeconds) const { return msOrSeconds / snelheid(); }
-    platform::Scheduler::TimerId later(double ms, std::function<void()> callback);
+    // A small lambda that copies as plain bytes is kept in the clock's timer itself.
+    template <typename F> platform::Scheduler::TimerId later(double ms, F&& callback)
+    {
+        return clock().singleShot(ms, std::forward<F>(callback));
+    }
+    platform::Scheduler& clock() const;
     void moveTo(scene::Node* node, double seconds, scene::Point to, double delaySeconds = 0,
                 std::function<void()> onComplete = {});
     void onTop(scene::Node* node);

@@ -4,6 +4,7 @@
 
 #include "ViewConstants.h"
 #include "cards/C_card.h"
+#include "cards/Deck.h"
 #include "platform/Tweener.h"
 #include "records/Game.h"
 #include "records/Party.h"
@@ -111,14 +112,17 @@ int TableMain::slagLeggen(C_card* winner, Game& game)
     if (static_cast<std::size_t>(t) < game.teams.size())
         game.teams[static_cast<std::size_t>(t)].slagen.push_back(trick);
     party_->laatsteSlag = trick;
-    const std::uint64_t epoch = tafelEpoch_;
+    // Each timer keeps two words itself: the card by its place and the gathering it belongs to.
+    const auto gathering = static_cast<std::uint32_t>(tafelEpoch_);
     for (C_card* card : trick->cards) {
         card->startPos = {pile.x, pile.y};
         card->inSlag = true;
         moveTo(card, perSpeed(PILE_FLIGHT_S), card->startPos, perSpeed(PILE_DELAY_S));
-        later(perSpeed(FACE_DOWN_MS), [this, card, epoch] {
-            if (epoch == tafelEpoch_ && card->inSlag)
-                card->omDraaienNaarAchterkant();
+        const std::uint32_t deckIndex = card->deckIndex;
+        later(perSpeed(FACE_DOWN_MS), [this, deckIndex, gathering] {
+            C_card* slagKaart = deck_->cardsOrig[deckIndex];
+            if (gathering == static_cast<std::uint32_t>(tafelEpoch_) && slagKaart->inSlag)
+                slagKaart->omDraaienNaarAchterkant();
         });
     }
     setSlagenLabels(game);
