@@ -39,10 +39,8 @@ void SaveSettings::setDifficulty(const QString& value) { store(KEY_DIFFICULTY, v
 double SaveSettings::scale() const { return wrapper_.real(KEY_SCALE); }
 void SaveSettings::setScale(double value) { store(KEY_SCALE, value); }
 
-double SaveSettings::snelheid()
+double SaveSettings::readSnelheid()
 {
-    if (snelheid_)
-        return *snelheid_;
     const double value = wrapper_.real(KEY_SNELHEID);
     if (std::isnan(value) || value == 0) {
         // Every delay is divided by the speed, so a missing speed must never read as 0.

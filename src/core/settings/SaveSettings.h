@@ -50,7 +50,7 @@ public:
     void setScale(double value);
     // Absent, 0 or not-a-number reads 1, and that 1 is put into the record (not flushed).
     // Every delay of the game reads it, so it is kept until the next write.
-    double snelheid();
+    double snelheid() { return snelheid_ ? *snelheid_ : readSnelheid(); }
     void setSnelheid(double value);
     bool bevestiging() const;
     void setBevestiging(bool value);
@@ -69,6 +69,8 @@ public:
 
 private:
     void store(const QString& key, const QVariant& value);
+    // Reads the record and keeps what it read.
+    double readSnelheid();
 
     ViewConstants& vc_;
     SaveWrapper wrapper_;
