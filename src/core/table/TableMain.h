@@ -252,7 +252,8 @@ private:
     void drukKaartenAf();
 
     // Gathering and redealing (TableMain_gather.cpp).
-    void steekKaartTerugInDeck(C_card* card);
+    // inPile has a bit per card by its place in the deck: whether the pile holds it already.
+    void steekKaartTerugInDeck(C_card* card, std::uint64_t& inPile);
     void gatherCard(C_card* card, scene::Point midden);
     void kaartenFfNaarHetMidden();
     void msgFoutOpnieuwHerverdelen(const RoomMessage& message);

@@ -21,6 +21,8 @@ namespace tarvel {
 
 namespace {
 using V = ViewConstants;
+// The pile's marks are the bits of one word.
+static_assert(DECK_SIZE <= 64);
 }
 
 void TableMain::allekaartenTerugBijEenNormaleManier()
@@ -32,26 +34,28 @@ void TableMain::allekaartenTerugBijEenNormaleManier()
     // A dialog that holds cards (the bidding popup, the last trick) gives them back first.
     removePopup();
     deck.cards.clear();
+    std::uint64_t inPile = 0;
     if (Game* game = party_ ? party_->currentGame() : nullptr) {
         for (const Team& team : game->teams) {
             for (const Player* player : team.players)
                 for (C_card* card : player->cards)
-                    steekKaartTerugInDeck(card);
+                    steekKaartTerugInDeck(card, inPile);
             for (const Round* slag : team.slagen)
                 for (C_card* card : slag->cards)
-                    steekKaartTerugInDeck(card);
+                    steekKaartTerugInDeck(card, inPile);
         }
         if (const Round* current = game->currentRound())
             for (C_card* card : current->cards)
-                steekKaartTerugInDeck(card);
+                steekKaartTerugInDeck(card, inPile);
     }
     const rules::LayoutPoint midden = rules::gatherPoint(vc_.tableStageWidth, vc_.tableStageHeight);
     const bool compleet = deck.cards.size() == static_cast<std::size_t>(rules::DEAL_CARDS);
     if (!compleet) {
         // Nothing to gather from, or cards went missing: start again from the fixed 52.
         deck.cards.clear();
+        inPile = 0;
         for (C_card* card : deck.cardsOrig)
-            steekKaartTerugInDeck(card);
+            steekKaartTerugInDeck(card, inPile);
     }
     for (C_card* card : deck.cards)
         gatherCard(card, {midden.x, midden.y});
@@ -67,12 +71,13 @@ void TableMain::allekaartenTerugBijEenNormaleManier()
     });
 }
 
-void TableMain::steekKaartTerugInDeck(C_card* card)
+void TableMain::steekKaartTerugInDeck(C_card* card, std::uint64_t& inPile)
 {
-    auto& pile = deck_->cards;
-    if (std::find(pile.begin(), pile.end(), card) == pile.end()) {
+    const std::uint64_t bit = std::uint64_t{1} << card->deckIndex;
+    if ((inPile & bit) == 0) {
+        inPile |= bit;
         vc_.tweener->removeTweens(card);
-        pile.push_back(card);
+        deck_->cards.push_back(card);
     }
     card->omDraaienNaarAchterkant();
     card->setScale(1);
