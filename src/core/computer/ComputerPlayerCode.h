@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace tarvel {
 
@@ -130,6 +131,8 @@ private:
     // their lists keep their room.
     rules::V_hand kandidaten_;
     rules::SpelSituatie situatie_;
+    // The game whose contract and sides situatie_ holds.
+    std::optional<Epoch> situatieGame_;
 };
 
 }  // namespace tarvel

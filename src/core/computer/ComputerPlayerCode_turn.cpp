@@ -81,16 +81,21 @@ const rules::SpelSituatie& ComputerPlayerCode::spelSituatie(const V_Game& game)
     if (const V_Round* slag = game.currentRound())
         for (V_card* kaart : slag->cards)
             s.slag.push_back({kaart, kaart->owner ? kaart->owner->clientID() : QString()});
-    s.mode = game.mode;
     s.troef = game.troef;
     s.eersteSlag = game.rounds.size() == 1;
-    for (std::size_t t = 0; t < s.teams.size(); ++t) {
-        if (t < game.teams.size())
-            setSeatIDs(s.teams[t], game.teams[t]);
-        else
-            s.teams[t].clear();
+    // The contract and the sides are set when a game begins, which moves the game's epoch on:
+    // within one game they are copied once.
+    if (!situatieGame_ || *situatieGame_ != gameEpoch_) {
+        s.mode = game.mode;
+        for (std::size_t t = 0; t < s.teams.size(); ++t) {
+            if (t < game.teams.size())
+                setSeatIDs(s.teams[t], game.teams[t]);
+            else
+                s.teams[t].clear();
+        }
+        s.selfID = selfID_;
+        situatieGame_ = gameEpoch_;
     }
-    s.selfID = selfID_;
     return s;
 }
 
