@@ -194,8 +194,8 @@ Point Node::globalToLocal(Point global) const
 {
     // From the root down: the parent's coordinates first, then this node's own step.
     Point p = parent_ != nullptr ? parent_->globalToLocal(global) : global;
-    p.x = scaleX != 0 ? (p.x - x) / scaleX : 0;
-    p.y = scaleY != 0 ? (p.y - y) / scaleY : 0;
+    p.x = scaleX != 0 ? unscaled(p.x - x, scaleX) : 0;
+    p.y = scaleY != 0 ? unscaled(p.y - y, scaleY) : 0;
     return p;
 }
 

@@ -142,6 +142,9 @@ private:
     }
     // A point of the parent's coordinates in this node's own; the node takes touches.
     Point fromParent(Point p) const { return {(p.x - x) / scaleX, (p.y - y) / scaleY}; }
+    // Most nodes are not scaled: a division by one gives the very same number, and each level's
+    // division waits for the one above it on the way down from the stage.
+    static double unscaled(double offset, double scale) { return scale == 1 ? offset : offset / scale; }
     // A container whose touches can only go to one child sends every touch there: a card shows
     // one of its two faces, and a face holds one picture. nullptr when no child or more than one
     // takes touches.
