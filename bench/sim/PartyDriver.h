@@ -7,7 +7,7 @@
 #pragma once
 
 #include "HumanBot.h"
-#include "PartyRecorder.h"
+#include "table/PartyRecorder.h"
 #include "SimRunner.h"
 #include "platform/KeyValueStore.h"
 

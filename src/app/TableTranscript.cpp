@@ -1,6 +1,6 @@
 #include "TableTranscript.h"
 
-#include "PartyRecorder.h"
+#include "table/PartyRecorder.h"
 #include "ViewConstants.h"
 #include "computer/ComputerPlayerCode.h"
 #include "settings/SaveSettings.h"
@@ -16,7 +16,7 @@ TableTranscript::TableTranscript(TableContext& context, std::unique_ptr<Transcri
     : context_(context), file_(std::move(file)), seed_(seed)
 {
     TranscriptFile* sink = file_.get();
-    recorder_ = std::make_unique<sim::PartyRecorder>(context_.table(), context_.scheduler(),
+    recorder_ = std::make_unique<PartyRecorder>(context_.table(), context_.scheduler(),
                                                      [sink](const QByteArray& line) { sink->write(line); });
     // Nothing goes through the room before the table starts; its first message starts the record.
     context_.table().room()->setMessageObserver(

@@ -10,9 +10,7 @@ namespace tarvel {
 
 class TableContext;
 struct RoomMessage;
-namespace sim {
 class PartyRecorder;
-}
 
 class TableTranscript {
 public:
@@ -29,7 +27,7 @@ private:
 
     TableContext& context_;
     std::unique_ptr<TranscriptFile> file_;
-    std::unique_ptr<sim::PartyRecorder> recorder_;
+    std::unique_ptr<PartyRecorder> recorder_;
     std::uint64_t seed_;
     bool started_ = false;
 };

@@ -19,11 +19,9 @@ class Scheduler;
 }
 
 namespace tarvel {
+
 class TableMain;
 struct RoomMessage;
-}  // namespace tarvel
-
-namespace tarvel::sim {
 
 struct ScoreRow {
     // Running totals of seats 0 to 3, and what this game changed.
@@ -88,4 +86,4 @@ private:
     QString violation_;
 };
 
-}  // namespace tarvel::sim
+}  // namespace tarvel

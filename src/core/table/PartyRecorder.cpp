@@ -1,4 +1,4 @@
-#include "PartyRecorder.h"
+#include "table/PartyRecorder.h"
 
 #include "ViewConstants.h"
 #include "platform/Scheduler.h"
@@ -8,7 +8,7 @@
 #include "ui/TabBerichten.h"
 #include "union/Room.h"
 
-namespace tarvel::sim {
+namespace tarvel {
 
 namespace {
 std::array<int, 4> totalsOf(const PointsObject& p)
@@ -98,4 +98,4 @@ void PartyRecorder::writeScore(const ScoreRow& row)
         scoreHook_(row);
 }
 
-}  // namespace tarvel::sim
+}  // namespace tarvel
