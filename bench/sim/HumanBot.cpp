@@ -1,6 +1,6 @@
 #include "HumanBot.h"
 
-#include "RefereeQuery.h"
+#include "table/RefereeQuery.h"
 #include "cards/C_card.h"
 #include "records/Game.h"
 #include "records/Party.h"

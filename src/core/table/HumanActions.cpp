@@ -5,6 +5,7 @@
 #include "records/Game.h"
 #include "records/Party.h"
 #include "records/Player.h"
+#include "table/RefereeQuery.h"
 #include "table/TableContext.h"
 #include "table/TableMain.h"
 #include "ui/PopUpManager.h"
@@ -267,25 +268,11 @@ C_card* HumanActions::kiesKaart(Keuze keuze) const
 {
     if (!myTurn())
         return nullptr;
-    const Game* game = table().party()->currentGame();
-    const auto& hand = table().getSelf()->cards;
-    const auto& trick = game->currentRound()->cards;
-    const int troef = game->troef();
-    std::vector<C_card*> kandidaten;
-    const auto keep = [&](auto pred) {
-        std::copy_if(hand.begin(), hand.end(), std::back_inserter(kandidaten), pred);
-    };
-    if (!trick.empty()) {
-        keep([&](const C_card* c) { return c->soort == trick.front()->soort; });
-    } else if (game->rounds.size() == 1 && game->mode == V::MODE_Troel) {
-        keep([&](const C_card* c) { return c->soort == troef && c->value == V::AAS; });
-    } else if (game->rounds.size() == 1) {
-        keep([&](const C_card* c) { return c->soort != troef; });
-    }
-    if (kandidaten.empty())
-        kandidaten = hand;
+    // Only what the referee would accept on a drop; none when it accepts nothing.
+    std::vector<C_card*> kandidaten = acceptedCards(*table().party(), *table().getSelf());
     if (kandidaten.empty())
         return nullptr;
+    const int troef = table().party()->currentGame()->troef();
     const auto lower = [](const C_card* a, const C_card* b) { return a->value < b->value; };
     if (keuze == Keuze::Winnen) {
         std::vector<C_card*> troeven;

@@ -10,6 +10,7 @@
 #include "records/Player.h"
 #include "rules/DealRules.h"
 #include "rules/Referee.h"
+#include "table/RefereeQuery.h"
 #include "rules/TableLayout.h"
 #include "settings/SaveSettings.h"
 #include "ui/PopUpManager.h"
@@ -23,15 +24,6 @@ namespace tarvel {
 
 namespace {
 using V = ViewConstants;
-
-std::vector<rules::SuitValue> suitValuesOf(const std::vector<C_card*>& cards)
-{
-    std::vector<rules::SuitValue> values;
-    values.reserve(cards.size());
-    for (const C_card* card : cards)
-        values.push_back({card->soort, card->value});
-    return values;
-}
 
 scene::Point minus(scene::Point a, scene::Point b)
 {
@@ -131,23 +123,7 @@ void TableMain::gooiKaart(C_card* card)
 
 bool TableMain::checkKaart(C_card* card)
 {
-    rules::RefereeInput in;
-    const Game* game = party_ ? party_->currentGame() : nullptr;
-    in.card = {card->soort, card->value};
-    in.cardIsOwn = card->owner != nullptr && card->owner == self_;
-    if (game != nullptr) {
-        in.gameExists = true;
-        in.gameClosed = game->gameAfgesloten;
-        in.mode = game->mode;
-        in.troef = game->troef();
-        in.firstTrick = game->rounds.size() == 1;
-        if (const Round* trick = game->currentRound())
-            in.trick = suitValuesOf(trick->cards);
-        in.ownersTurn = card->owner != nullptr && card->owner == game->currentPlayer();
-        if (card->owner != nullptr)
-            in.ownerHand = suitValuesOf(card->owner->cards);
-    }
-    const rules::RefereeVerdict verdict = rules::checkKaart(in);
+    const rules::RefereeVerdict verdict = rules::checkKaart(refereeInput(party_.get(), self_, *card));
     for (const rules::LogLine& line : verdict.lines)
         print(line);
     return verdict.accepted;

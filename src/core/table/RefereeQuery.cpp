@@ -1,11 +1,11 @@
-#include "RefereeQuery.h"
+#include "table/RefereeQuery.h"
 
 #include "cards/C_card.h"
 #include "records/Game.h"
 #include "records/Party.h"
 #include "records/Player.h"
 
-namespace tarvel::sim {
+namespace tarvel {
 
 namespace {
 std::vector<rules::SuitValue> suitValuesOf(const std::vector<C_card*>& cards)
@@ -18,12 +18,12 @@ std::vector<rules::SuitValue> suitValuesOf(const std::vector<C_card*>& cards)
 }
 }  // namespace
 
-rules::RefereeInput refereeInput(const Party& party, const Player* self, const C_card& card)
+rules::RefereeInput refereeInput(const Party* party, const Player* self, const C_card& card)
 {
     rules::RefereeInput in;
     in.card = {card.soort, card.value};
     in.cardIsOwn = card.owner != nullptr && card.owner == self;
-    const Game* game = party.currentGame();
+    const Game* game = party != nullptr ? party->currentGame() : nullptr;
     if (game == nullptr)
         return in;
     in.gameExists = true;
@@ -41,7 +41,7 @@ rules::RefereeInput refereeInput(const Party& party, const Player* self, const C
 
 bool refereeAccepts(const Party& party, const Player* self, const C_card& card)
 {
-    return rules::checkKaart(refereeInput(party, self, card), rules::Lines::Without).accepted;
+    return rules::checkKaart(refereeInput(&party, self, card), rules::Lines::Without).accepted;
 }
 
 // The table, the trick and the hand are the same for every card asked about: only the card
@@ -52,7 +52,7 @@ std::vector<C_card*> acceptedCards(const Party& party, const Player& self)
     if (self.cards.empty())
         return accepted;
     accepted.reserve(self.cards.size());
-    rules::RefereeInput in = refereeInput(party, &self, *self.cards.front());
+    rules::RefereeInput in = refereeInput(&party, &self, *self.cards.front());
     for (C_card* card : self.cards) {
         if (card == nullptr)
             continue;
@@ -63,4 +63,4 @@ std::vector<C_card*> acceptedCards(const Party& party, const Player& self)
     return accepted;
 }
 
-}  // namespace tarvel::sim
+}  // namespace tarvel
