@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 
 namespace platform {
 
@@ -17,10 +19,12 @@ public:
 
 private:
     friend class Tweener;
-    // The tweener's own tally of the tweens that hold this object, waiting or under way, and of
-    // those under way: a card nobody moves is passed over without looking through every tween.
+    static constexpr std::uint32_t NO_TWEEN = std::numeric_limits<std::uint32_t>::max();
+    // The tweener's own tally of the tweens that hold this object, waiting or under way: a card
+    // nobody moves is passed over without looking through every tween. The ones under way are
+    // linked from here, so a starting tween finds those it takes over from without a search.
     int tweensHolding_ = 0;
-    int tweensMoving_ = 0;
+    std::uint32_t firstMoving_ = NO_TWEEN;
 };
 
 }  // namespace platform

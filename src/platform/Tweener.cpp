@@ -85,13 +85,8 @@ void Tweener::release(Index index)
     else
         pool_[tween.next].previous = tween.previous;
     --tween.target->tweensHolding_;
-    if (tween.started) {
-        --tween.target->tweensMoving_;
-        const Moving moved = moving_.back();
-        moving_[tween.movingAt] = moved;
-        pool_[moved.index].movingAt = tween.movingAt;
-        moving_.pop_back();
-    }
+    if (tween.started)
+        stopMoving(tween);
     tween.live = false;
     tween.onComplete = nullptr;
     --liveCount_;
@@ -114,30 +109,37 @@ void Tweener::start(Index index)
     tween.started = true;
     for (std::size_t i = 0; i < tween.propertyCount; ++i)
         tween.properties[i].from = tween.target->tweenValue(tween.properties[i].property);
-    if (tween.target->tweensMoving_ > 0)
+    Tweenable* const target = tween.target;
+    if (target->firstMoving_ != NO_TWEEN)
         takeOverFromOthers(index);
     Tween& started = pool_[index];
-    ++started.target->tweensMoving_;
-    started.movingAt = static_cast<std::uint32_t>(moving_.size());
-    moving_.push_back(Moving{started.target, index});
+    started.previousMoving = NO_TWEEN;
+    started.nextMoving = target->firstMoving_;
+    if (target->firstMoving_ != NO_TWEEN)
+        pool_[target->firstMoving_].previousMoving = index;
+    target->firstMoving_ = index;
+}
+
+void Tweener::stopMoving(const Tween& tween)
+{
+    if (tween.previousMoving == NO_TWEEN)
+        tween.target->firstMoving_ = tween.nextMoving;
+    else
+        pool_[tween.previousMoving].nextMoving = tween.nextMoving;
+    if (tween.nextMoving != NO_TWEEN)
+        pool_[tween.nextMoving].previousMoving = tween.previousMoving;
 }
 
 // A later tween takes its properties over from the earlier ones of the same target.
 void Tweener::takeOverFromOthers(Index index)
 {
     const Tween& tween = pool_[index];
-    Tweenable* const target = tween.target;
     const auto mine = tween.properties.begin();
     const auto mineEnd = mine + tween.propertyCount;
-    const auto ofTarget = [target](const Moving& moving) { return moving.target == target; };
-    // The target's tally says how many there are to find; an ended one leaves its place to the
-    // last moving tween, which is looked at next.
-    std::size_t m = 0;
-    for (int left = target->tweensMoving_; left > 0; --left) {
-        m = static_cast<std::size_t>(std::find_if(moving_.begin() + static_cast<std::ptrdiff_t>(m), moving_.end(), ofTarget) -
-                                     moving_.begin());
-        const Index o = moving_[m].index;
+    // An earlier tween left with nothing to move ends here, so the link to the next one is read first.
+    for (Index o = tween.target->firstMoving_; o != NO_TWEEN;) {
         Tween& other = pool_[o];
+        const Index next = other.nextMoving;
         const auto theirs = other.properties.begin();
         const auto kept = std::remove_if(theirs, theirs + other.propertyCount, [&](const Property& p) {
             return std::any_of(mine, mineEnd, [&](const Property& q) { return q.property == p.property; });
@@ -146,9 +148,8 @@ void Tweener::takeOverFromOthers(Index index)
         if (other.propertyCount == 0) {
             scheduler_.cancel(other.endTimer);
             release(o);
-        } else {
-            ++m;
         }
+        o = next;
     }
 }
 

@@ -15,7 +15,7 @@
 
 namespace platform {
 
-enum class Ease { Linear, ExponentialOut };
+enum class Ease : std::uint8_t { Linear, ExponentialOut };
 
 struct TweenTarget {
     TweenProperty property;
@@ -50,7 +50,7 @@ public:
 
 private:
     using Index = std::uint32_t;
-    static constexpr Index NO_TWEEN = std::numeric_limits<Index>::max();
+    static constexpr Index NO_TWEEN = Tweenable::NO_TWEEN;
 
     struct Property {
         TweenProperty property = TweenProperty::X;
@@ -71,16 +71,12 @@ private:
         std::uint32_t generation = 0; // tells the end timer of an earlier tween in this slot apart
         Index previous = NO_TWEEN;
         Index next = NO_TWEEN;
-        std::uint32_t movingAt = 0; // its place among the moving ones, once started
+        // The target's other tweens under way, once this one is started.
+        Index previousMoving = NO_TWEEN;
+        Index nextMoving = NO_TWEEN;
         std::array<Property, TWEEN_PROPERTY_COUNT> properties{};
         std::function<void()> onComplete;
         Scheduler::TimerId endTimer = 0;
-    };
-
-    // The tweens under way, in no particular order: the ones a starting tween may take over from.
-    struct Moving {
-        Tweenable* target;
-        Index index;
     };
 
     Index allocate();
@@ -89,6 +85,7 @@ private:
     void setProperties(Tween& tween, std::initializer_list<TweenTarget> values) const;
     void start(Index index);
     void takeOverFromOthers(Index index);
+    void stopMoving(const Tween& tween);
     void apply(const Tween& tween, double nowMs) const;
     void finish(Index index);
     void advanceTo(double nowMs);
@@ -97,7 +94,6 @@ private:
     Scheduler& scheduler_;
     std::vector<Tween> pool_;
     std::vector<Index> freeSlots_;
-    std::vector<Moving> moving_;
     Index first_ = NO_TWEEN;
     Index last_ = NO_TWEEN;
     std::size_t liveCount_ = 0;
