@@ -19,7 +19,9 @@ void Tweener::to(Tweenable* target, double seconds, std::initializer_list<TweenT
     tween.durationMs = std::max(seconds, 0.0) * 1000.0;
     tween.ease = options.ease;
     setProperties(tween, values);
-    tween.onComplete = std::move(options.onComplete);
+    // Most moves want no word when they end: the slot's callback is left empty then.
+    if (options.onComplete)
+        tween.onComplete = std::move(options.onComplete);
     tween.started = false;
     ++target->tweensHolding_;
     // The end timer fires the completion at the exact virtual moment the tween ends.
@@ -88,7 +90,8 @@ void Tweener::release(Index index)
     if (tween.started)
         stopMoving(tween);
     tween.live = false;
-    tween.onComplete = nullptr;
+    if (tween.onComplete)
+        tween.onComplete = nullptr;
     --liveCount_;
     freeSlots_.push_back(index);
 }
@@ -170,10 +173,13 @@ void Tweener::finish(Index index)
     Tween& tween = pool_[index];
     for (std::size_t i = 0; i < tween.propertyCount; ++i)
         tween.target->setTweenValue(tween.properties[i].property, tween.properties[i].to);
+    if (!tween.onComplete) {
+        release(index);
+        return;
+    }
     auto onComplete = std::move(tween.onComplete);
     release(index);
-    if (onComplete)
-        onComplete();
+    onComplete();
 }
 
 void Tweener::advanceTo(double nowMs)
