@@ -162,10 +162,11 @@ void Tweener::apply(const Tween& tween, double nowMs) const
     progress = std::clamp(progress, 0.0, 1.0);
     if (tween.ease == Ease::ExponentialOut && progress < 1.0)
         progress = outExpo_.valueForProgress(progress);
-    for (std::size_t i = 0; i < tween.propertyCount; ++i) {
-        const Property& property = tween.properties[i];
-        tween.target->setTweenValue(property.property, property.from + (property.to - property.from) * progress);
-    }
+    // The card and the end are read once: each value set is a call the compiler cannot see through.
+    Tweenable* const target = tween.target;
+    const Property* const end = tween.properties.data() + tween.propertyCount;
+    for (const Property* property = tween.properties.data(); property != end; ++property)
+        target->setTweenValue(property->property, property->from + (property->to - property->from) * progress);
 }
 
 void Tweener::finish(Index index)
