@@ -198,6 +198,12 @@ platform::Scheduler& TableMain::clock() const
     return *vc_.scheduler;
 }
 
+void TableMain::moveTo(scene::Node* node, double seconds, scene::Point to, double delaySeconds)
+{
+    vc_.tweener->to(node, seconds, {{platform::TweenProperty::X, to.x}, {platform::TweenProperty::Y, to.y}},
+                    {.delaySeconds = delaySeconds});
+}
+
 void TableMain::moveTo(scene::Node* node, double seconds, scene::Point to, double delaySeconds,
                        std::function<void()> onComplete)
 {

@@ -225,8 +225,10 @@ private:
         return clock().singleShot(ms, std::forward<F>(callback));
     }
     platform::Scheduler& clock() const;
-    void moveTo(scene::Node* node, double seconds, scene::Point to, double delaySeconds = 0,
-                std::function<void()> onComplete = {});
+    // Most moves want no word when they land: those pass no callback at all.
+    void moveTo(scene::Node* node, double seconds, scene::Point to, double delaySeconds = 0);
+    void moveTo(scene::Node* node, double seconds, scene::Point to, double delaySeconds,
+                std::function<void()> onComplete);
     void onTop(scene::Node* node);
     void trackGame(const QString& action) const;
     void print(const QString& text, bool publiek = true);
