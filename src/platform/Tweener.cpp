@@ -35,20 +35,21 @@ void Tweener::to(Tweenable* target, double seconds, std::initializer_list<TweenT
 
 void Tweener::setProperties(Tween& tween, std::initializer_list<TweenTarget> values) const
 {
-    tween.propertyCount = 0;
+    std::uint8_t count = 0;
     unsigned named = 0;
     for (const auto& value : values) {
         const unsigned bit = 1U << static_cast<unsigned>(value.property);
         if ((named & bit) == 0) {
             named |= bit;
-            tween.properties[tween.propertyCount++] = Property{value.property, 0, value.value};
+            tween.properties[count++] = Property{value.property, 0, value.value};
             continue;
         }
         // Named twice, the last value counts, as if it were set after the first.
-        for (std::size_t i = 0; i < tween.propertyCount; ++i)
+        for (std::size_t i = 0; i < count; ++i)
             if (tween.properties[i].property == value.property)
                 tween.properties[i].to = value.value;
     }
+    tween.propertyCount = count;
 }
 
 Tweener::Index Tweener::allocate()
