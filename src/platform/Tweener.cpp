@@ -55,12 +55,12 @@ void Tweener::setProperties(Tween& tween, std::initializer_list<TweenTarget> val
 Tweener::Index Tweener::allocate()
 {
     Index index = 0;
-    if (freeSlots_.empty()) {
+    if (firstFree_ == NO_TWEEN) {
         index = static_cast<Index>(pool_.size());
         pool_.emplace_back();
     } else {
-        index = freeSlots_.back();
-        freeSlots_.pop_back();
+        index = firstFree_;
+        firstFree_ = pool_[index].next;
     }
     Tween& tween = pool_[index];
     tween.live = true;
@@ -94,7 +94,8 @@ void Tweener::release(Index index)
     if (tween.onComplete)
         tween.onComplete = nullptr;
     --liveCount_;
-    freeSlots_.push_back(index);
+    tween.next = firstFree_;
+    firstFree_ = index;
 }
 
 void Tweener::endOf(Index index, std::uint32_t generation)

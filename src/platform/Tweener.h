@@ -93,7 +93,7 @@ private:
 
     Scheduler& scheduler_;
     std::vector<Tween> pool_;
-    std::vector<Index> freeSlots_;
+    Index firstFree_ = NO_TWEEN; // the slots waiting for a tween, linked by their next
     Index first_ = NO_TWEEN;
     Index last_ = NO_TWEEN;
     std::size_t liveCount_ = 0;
