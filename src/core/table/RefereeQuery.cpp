@@ -7,7 +7,6 @@
 
 namespace tarvel {
 
-namespace {
 std::vector<rules::SuitValue> suitValuesOf(const std::vector<C_card*>& cards)
 {
     std::vector<rules::SuitValue> values;
@@ -16,7 +15,6 @@ std::vector<rules::SuitValue> suitValuesOf(const std::vector<C_card*>& cards)
         values.push_back({card->soort, card->value});
     return values;
 }
-}  // namespace
 
 rules::RefereeInput refereeInput(const Party* party, const Player* self, const C_card& card)
 {

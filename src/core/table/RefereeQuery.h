@@ -12,6 +12,8 @@ class C_card;
 class Party;
 class Player;
 
+// The cards as the rules see them: suit and value, in the same order.
+std::vector<rules::SuitValue> suitValuesOf(const std::vector<C_card*>& cards);
 // The table as the referee sees it when `card` is dropped; `party` may be null (no party yet).
 rules::RefereeInput refereeInput(const Party* party, const Player* self, const C_card& card);
 bool refereeAccepts(const Party& party, const Player* self, const C_card& card);

@@ -11,6 +11,7 @@
 #include "rules/DealRules.h"
 #include "rules/LogPhrases.h"
 #include "rules/TableLayout.h"
+#include "table/RefereeQuery.h"
 #include "ui/PopUpManager.h"
 #include "ui/PopupDeal.h"
 #include "union/Room.h"
@@ -19,15 +20,6 @@ namespace tarvel {
 
 namespace {
 using V = ViewConstants;
-
-std::vector<rules::SuitValue> suitValues(const std::vector<C_card*>& cards)
-{
-    std::vector<rules::SuitValue> values;
-    values.reserve(cards.size());
-    for (const C_card* card : cards)
-        values.push_back({card->soort, card->value});
-    return values;
-}
 
 // The suit numbers as texts, made once: every card dealt names its suit as the last one's.
 QString suitNumberText(int soort)
@@ -95,7 +87,7 @@ void TableMain::dealMetCoupe(int coupe)
         return;
     gedeeldVoorVerzoek_ = dealVerzoek_;
     ++tafelEpoch_;
-    while (rules::testDealTroel(suitValues(deck.cards), coupe, dealer->i) &&
+    while (rules::testDealTroel(suitValuesOf(deck.cards), coupe, dealer->i) &&
            vc_.random->next() > rules::TROEL_KANS)
         rules::schudden(deck.cards, *vc_.random);
     rules::coupeer(deck.cards, coupe);
