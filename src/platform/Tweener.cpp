@@ -15,21 +15,28 @@ void Tweener::to(Tweenable* target, double seconds, std::initializer_list<TweenT
     const Index index = allocate();
     Tween& tween = pool_[index];
     tween.target = target;
-    tween.startMs = scheduler_.now() + std::max(options.delaySeconds, 0.0) * 1000.0;
+    const double nowMs = scheduler_.now();
+    tween.startMs = nowMs + std::max(options.delaySeconds, 0.0) * 1000.0;
     tween.durationMs = std::max(seconds, 0.0) * 1000.0;
+    // The clock's own sum for a deadline, so the tween ends at the very moment an end timer would.
+    const double untilEndMs = tween.startMs + tween.durationMs - nowMs;
+    tween.endMs = nowMs + std::max(untilEndMs, 0.0);
     tween.ease = options.ease;
     setProperties(tween, values);
-    // Most moves want no word when they end: the slot's callback is left empty then.
-    if (options.onComplete)
-        tween.onComplete = std::move(options.onComplete);
     tween.started = false;
     ++target->tweensHolding_;
-    // The end timer fires the completion at the exact virtual moment the tween ends.
-    tween.endTimer = scheduler_.singleShot(tween.startMs + tween.durationMs - scheduler_.now(),
-                                           [this, index, generation = tween.generation] {
-                                               endOf(index, generation);
-                                           });
-    if (pool_[index].startMs <= scheduler_.now())
+    // A completion fires from an end timer, in its place among the timers of its moment. So does
+    // the end of a tween that ends now: what runs before its end in this moment sees it unmoved.
+    // Any other tween ends when the clock's time reaches its end.
+    if (options.onComplete || tween.endMs <= nowMs) {
+        tween.onComplete = std::move(options.onComplete);
+        tween.endTimer = scheduler_.singleShot(untilEndMs, [this, index, generation = tween.generation] {
+            endOf(index, generation);
+        });
+    } else {
+        tween.endTimer = NO_END_TIMER;
+    }
+    if (pool_[index].startMs <= nowMs)
         start(index);
 }
 
@@ -151,7 +158,7 @@ void Tweener::takeOverFromOthers(Index index)
         });
         other.propertyCount = static_cast<std::uint8_t>(kept - theirs);
         if (other.propertyCount == 0) {
-            scheduler_.cancel(other.endTimer);
+            cancelEndTimer(other);
             release(o);
         }
         o = next;
@@ -185,18 +192,33 @@ void Tweener::finish(Index index)
     onComplete();
 }
 
+void Tweener::cancelEndTimer(const Tween& tween)
+{
+    if (tween.endTimer != NO_END_TIMER)
+        scheduler_.cancel(tween.endTimer);
+}
+
 void Tweener::advanceTo(double nowMs)
 {
     if (updating_)
         return;
     updating_ = true;
-    // Starting a tween may end others, never itself: the link to the next one is read after it.
-    for (Index i = first_; i != NO_TWEEN; i = pool_[i].next) {
-        if (pool_[i].startMs > nowMs)
+    for (Index i = first_; i != NO_TWEEN;) {
+        if (pool_[i].startMs > nowMs) {
+            i = pool_[i].next;
             continue;
+        }
+        // Starting a tween may end others, never itself: the link to the next one is read after it.
         if (!pool_[i].started)
             start(i);
-        apply(pool_[i], nowMs);
+        const Tween& tween = pool_[i];
+        const Index next = tween.next;
+        // Its time is up: it stands exactly where it was going and lets go of its slot.
+        if (tween.endTimer == NO_END_TIMER && nowMs >= tween.endMs)
+            finish(i);
+        else
+            apply(tween, nowMs);
+        i = next;
     }
     updating_ = false;
 }
@@ -213,7 +235,7 @@ void Tweener::removeTweens(const Tweenable* target)
     for (Index i = first_; i != NO_TWEEN;) {
         const Index next = pool_[i].next;
         if (pool_[i].target == target) {
-            scheduler_.cancel(pool_[i].endTimer);
+            cancelEndTimer(pool_[i]);
             release(i);
         }
         i = next;

@@ -51,6 +51,9 @@ public:
 private:
     using Index = std::uint32_t;
     static constexpr Index NO_TWEEN = Tweenable::NO_TWEEN;
+    // A tween that wants no word when it ends, and ends later than now, needs no timer: it ends
+    // when the clock's time reaches its end.
+    static constexpr Scheduler::TimerId NO_END_TIMER = 0;
 
     struct Property {
         TweenProperty property = TweenProperty::X;
@@ -64,6 +67,7 @@ private:
         Tweenable* target = nullptr;
         double startMs = 0;
         double durationMs = 0;
+        double endMs = 0; // the moment it ends, to the bit the clock's deadline for it
         Ease ease = Ease::Linear;
         bool live = false;
         bool started = false;
@@ -76,7 +80,7 @@ private:
         Index nextMoving = NO_TWEEN;
         std::array<Property, TWEEN_PROPERTY_COUNT> properties{};
         std::function<void()> onComplete;
-        Scheduler::TimerId endTimer = 0;
+        Scheduler::TimerId endTimer = NO_END_TIMER;
     };
 
     Index allocate();
@@ -88,6 +92,7 @@ private:
     void stopMoving(const Tween& tween);
     void apply(const Tween& tween, double nowMs) const;
     void finish(Index index);
+    void cancelEndTimer(const Tween& tween);
     void advanceTo(double nowMs);
     void endOf(Index index, std::uint32_t generation);
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -144,4 +145,81 @@ TEST_F(TweenerTest, TakeOversAmongManyMovingCardsLeaveEachCardItsOwnTweens)
         EXPECT_FALSE(tweener.isTweening(&cards[i]));
     }
     EXPECT_FALSE(tweener.hasActiveTweens());
+}
+
+// A move that wants no word when it ends ends with the clock's time: on the very moment an end
+// timer would have fired, exactly at its values, though the sum on the way may round beside them.
+TEST_F(TweenerTest, MoveWithoutCompletionEndsExactlyAtItsMomentWithoutATimer)
+{
+    struct Case {
+        double startAtMs;
+        double seconds;
+        double delaySeconds;
+        double from;
+        double to;
+    };
+    const Case cases[] = {
+        {0.7, 0.3, 0, -7.7, 1},          // the last step rounds beside the end value
+        {0.7, 0.1, 0.05, -7.7, 1},       // the progress itself rounds below one
+        {123.456, 0.45, 0, -7.7, 0.7},
+        {0, 1.0, 0.5, 10, 110},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        Scheduler caseClock;
+        Tweener caseTweener{caseClock};
+        Box card;
+        card.values[P::X] = c.from;
+        caseClock.advanceTo(c.startAtMs);
+        caseTweener.to(&card, c.seconds, {{P::X, c.to}}, {.delaySeconds = c.delaySeconds});
+        EXPECT_EQ(caseClock.pendingCount(), 0u);
+        const double startMs = c.startAtMs + c.delaySeconds * 1000.0;
+        const double endMs = c.startAtMs + (startMs + c.seconds * 1000.0 - c.startAtMs);
+        caseClock.advanceTo(std::nextafter(endMs, 0.0));
+        EXPECT_TRUE(caseTweener.isTweening(&card));
+        EXPECT_TRUE(caseTweener.hasActiveTweens());
+        caseClock.advanceTo(endMs);
+        EXPECT_EQ(card.values[P::X], c.to);
+        EXPECT_FALSE(caseTweener.isTweening(&card));
+        EXPECT_FALSE(caseTweener.hasActiveTweens());
+    }
+}
+
+TEST_F(TweenerTest, TimeJumpingPastTheEndLeavesTheMoveExactlyAtItsEnd)
+{
+    box.values[P::Alpha] = -7.7;
+    clock.advanceTo(0.7);
+    tweener.to(&box, 0.3, {{P::Alpha, 1}}, {.ease = Ease::ExponentialOut});
+    clock.advanceBy(5000);
+    EXPECT_EQ(box.values[P::Alpha], 1);
+    EXPECT_FALSE(tweener.hasActiveTweens());
+}
+
+TEST_F(TweenerTest, MoveWithoutCompletionTakenOverInPartEndsTheRestOnTime)
+{
+    tweener.to(&box, 1.0, {{P::X, 100}, {P::Alpha, 1}});
+    clock.advanceBy(500);
+    tweener.to(&box, 1.0, {{P::X, -100}});
+    clock.advanceBy(500);  // the first ends: alpha is its own, x no longer
+    EXPECT_DOUBLE_EQ(box.values[P::Alpha], 1);
+    EXPECT_DOUBLE_EQ(box.values[P::X], 50 - 75);
+    EXPECT_TRUE(tweener.isTweening(&box));
+    clock.advanceBy(500);
+    EXPECT_EQ(box.values[P::X], -100);
+    EXPECT_FALSE(tweener.isTweening(&box));
+}
+
+// A tween that ends now still ends from a timer of this moment: what was due before it sees the
+// target unmoved, as a move that started an instant ago.
+TEST_F(TweenerTest, TweenThatEndsNowShowsItsEndAfterWhatWasDueBefore)
+{
+    box.values[P::X] = 1;
+    double seenBefore = 0;
+    clock.singleShot(0, [&] { seenBefore = box.values[P::X]; });
+    tweener.to(&box, 0, {{P::X, 5}});
+    EXPECT_TRUE(tweener.isTweening(&box));
+    clock.advanceBy(0);
+    EXPECT_EQ(seenBefore, 1);
+    EXPECT_EQ(box.values[P::X], 5);
+    EXPECT_FALSE(tweener.isTweening(&box));
 }
