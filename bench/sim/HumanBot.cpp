@@ -41,6 +41,18 @@ HumanActions::Bid asAction(BidButton button)
     return HumanActions::Bid::Nee;
 }
 
+// The dialog shown asks for what the human does next; any other dialog waits for no answer.
+HumanBot::Task taskForDialog(QObject* shown)
+{
+    if (qobject_cast<PopupDeal*>(shown) != nullptr)
+        return HumanBot::Task::Deal;
+    if (qobject_cast<PopupQuestion*>(shown) != nullptr)
+        return HumanBot::Task::Bid;
+    if (qobject_cast<PopupKaartLeggen*>(shown) != nullptr)
+        return HumanBot::Task::Confirm;
+    return HumanBot::Task::None;
+}
+
 }  // namespace
 
 HumanBot::HumanBot(TableContext& context, std::uint64_t seed)
@@ -53,35 +65,46 @@ HumanBot::~HumanBot()
     context_.scheduler().cancel(pending_);
 }
 
-void HumanBot::look()
+// Whose turn the game names, read off the game itself: when it is another seat, it is not the
+// human's turn. Anything else is left to the full question.
+inline bool HumanBot::seatToPlayMayBeHumans() const
 {
-    if (pending_ != 0 || whatToDo() == Task::None)
-        return;
-    const double think = THINK_MIN_MS + random_.next() * THINK_RANDOM_MS;
-    pending_ = context_.scheduler().singleShot(think, [this] {
-        pending_ = 0;
-        act();
-    });
+    const Party* party = table_.party();
+    if (party == nullptr || party->games.empty())
+        return false;
+    const int seat = party->games.back()->currentPlayerI();
+    if (seat < 0 || static_cast<std::size_t>(seat) >= party->players.size())
+        return true;
+    return party->players[static_cast<std::size_t>(seat)] == table_.getSelf();
 }
 
+// Asked after every step of the clock, so the cheap questions come first: mostly the
+// computers are playing and no dialog is open.
 HumanBot::Task HumanBot::whatToDo() const
 {
     const PopUpManager* manager = table_.popupManager();
     if (manager == nullptr)
         return Task::None;
-    if (QObject* shown = manager->shownPopup()) {
-        if (qobject_cast<PopupDeal*>(shown) != nullptr)
-            return Task::Deal;
-        if (qobject_cast<PopupQuestion*>(shown) != nullptr)
-            return Task::Bid;
-        if (qobject_cast<PopupKaartLeggen*>(shown) != nullptr)
-            return Task::Confirm;
-        return Task::None;
-    }
-    // Mostly the computers are playing: the turn is asked first.
-    if (!humansTurn() || manager->popupOpen() != nullptr || manager->waitingCount() > 0)
+    if (QObject* shown = manager->shownPopup())
+        return taskForDialog(shown);
+    if (manager->popupOpen() != nullptr || !seatToPlayMayBeHumans() || manager->waitingCount() > 0 || !humansTurn())
         return Task::None;
     return Task::PlayCard;
+}
+
+void HumanBot::look()
+{
+    if (pending_ == 0 && whatToDo() != Task::None)
+        startThinking();
+}
+
+void HumanBot::startThinking()
+{
+    const double think = THINK_MIN_MS + random_.next() * THINK_RANDOM_MS;
+    pending_ = context_.scheduler().singleShot(think, [this] {
+        pending_ = 0;
+        act();
+    });
 }
 
 // The situation is looked at again when the moment comes: what was seen may be gone.

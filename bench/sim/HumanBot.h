@@ -59,12 +59,14 @@ public:
     platform::Random& random() { return random_; }
 
 private:
+    void startThinking();
     void act();
     void deal();
     void bid();
     void confirm();
     void playCard();
     PopupQuestion* biddingPopup() const;
+    bool seatToPlayMayBeHumans() const;
     bool humansTurn() const;
 
     TableContext& context_;

@@ -44,18 +44,17 @@ PartyDriver::PartyDriver(const PartyPlan& plan, const SimOptions& options, Trans
     table.wallClockMs = WALL_CLOCK_MS;
     table.store = &store_;
     context_ = std::make_unique<TableContext>(table);
-    recorder_ = std::make_unique<PartyRecorder>(this->table(), scheduler(), std::move(sink));
+    table_ = &context_->table();
+    clock_ = &context_->scheduler();
+    recorder_ = std::make_unique<PartyRecorder>(*table_, *clock_, std::move(sink));
     bot_ = std::make_unique<HumanBot>(*context_, plan.seed);
     // Drawn by the bot, so the table's own random source is left to the table.
     context_->settings().setBevestiging(bot_->random().next() < BEVESTIGING_SHARE);
-    recorder_->setMessageHook([this](const RoomMessage& message) {
-        if (hooks_.onMessage)
-            hooks_.onMessage(*this, message);
-    });
-    recorder_->setScoreHook([this](const ScoreRow& row) {
-        if (hooks_.onScore)
-            hooks_.onScore(*this, row);
-    });
+    // Only hooks that were given are handed on: a plain run calls nothing for each message.
+    if (hooks_.onMessage)
+        recorder_->setMessageHook([this](const RoomMessage& message) { hooks_.onMessage(*this, message); });
+    if (hooks_.onScore)
+        recorder_->setScoreHook([this](const ScoreRow& row) { hooks_.onScore(*this, row); });
 }
 
 PartyDriver::~PartyDriver()
@@ -66,21 +65,6 @@ PartyDriver::~PartyDriver()
     bot_.reset();
     recorder_.reset();
     context_.reset();
-}
-
-TableMain& PartyDriver::table()
-{
-    return context_->table();
-}
-
-platform::Scheduler& PartyDriver::scheduler()
-{
-    return context_->scheduler();
-}
-
-double PartyDriver::now() const
-{
-    return context_->scheduler().now();
 }
 
 void PartyDriver::fail(const QString& reason)
@@ -103,7 +87,7 @@ void PartyDriver::start()
     recorder_->attach();
     if (!HumanActions(*context_).startTable(wanted.playerName, options_.difficulty, true))
         fail(QStringLiteral("the join screen did not start the table"));
-    lastProgressAt_ = scheduler().now();
+    lastProgressAt_ = clock_->now();
 }
 
 PartyResult PartyDriver::run()
@@ -117,52 +101,73 @@ PartyResult PartyDriver::run()
 
 void PartyDriver::step()
 {
-    platform::Scheduler& clock = scheduler();
-    const auto next = clock.nextDeadline();
+    const auto next = clock_->nextDeadline();
     if (!next) {
         fail(QStringLiteral("stall: no timer left, nothing can happen any more; ") + describe());
         return;
     }
-    clock.fireNext(*next);
+    clock_->fireNext(*next);
     ++steps_;
     checkAfterStep();
 }
 
+// Runs after every step, so the questions are cheap ones and the failures are spelled out
+// apart, only when one happens.
 void PartyDriver::checkAfterStep()
 {
-    // The log exists only once the game screen has built its panels.
-    if (!logAttached_ && table().textScreen() != nullptr) {
-        recorder_->attach();
-        logAttached_ = true;
-    }
+    if (!logAttached_)
+        attachLogWhenShown();
     recorder_->flushScores();
-    if (!recorder_->violation().isEmpty())
-        fail(QStringLiteral("points do not add up to zero: ") + recorder_->violation());
-    if (bot_->counts().missedTouches > 0)
-        fail(QStringLiteral("the human's drag did not start on the card it meant; ") + describe());
-    if (bot_->counts().noCardAllowed > 0)
-        fail(QStringLiteral("the referee accepts no card of the human's hand in its turn; ") + describe());
+    const BotCounts& counts = bot_->counts();
+    if (!recorder_->violation().isEmpty() || counts.missedTouches > 0 || counts.noCardAllowed > 0) [[unlikely]]
+        failOnBrokenRule();
     bot_->look();
     if (hooks_.afterStep)
         hooks_.afterStep(*this);
     checkProgress();
 }
 
+// The log exists only once the game screen has built its panels.
+void PartyDriver::attachLogWhenShown()
+{
+    if (table_->textScreen() == nullptr)
+        return;
+    recorder_->attach();
+    logAttached_ = true;
+}
+
+void PartyDriver::failOnBrokenRule()
+{
+    if (!recorder_->violation().isEmpty())
+        fail(QStringLiteral("points do not add up to zero: ") + recorder_->violation());
+    if (bot_->counts().missedTouches > 0)
+        fail(QStringLiteral("the human's drag did not start on the card it meant; ") + describe());
+    if (bot_->counts().noCardAllowed > 0)
+        fail(QStringLiteral("the referee accepts no card of the human's hand in its turn; ") + describe());
+}
+
 void PartyDriver::checkProgress()
 {
-    const double now = scheduler().now();
-    if (recorder_->progress() != lastProgress_) {
-        lastProgress_ = recorder_->progress();
+    const double now = clock_->now();
+    const std::uint64_t progress = recorder_->progress();
+    if (progress != lastProgress_) {
+        lastProgress_ = progress;
         lastProgressAt_ = now;
         stepsSinceProgress_ = 0;
         return;
     }
     ++stepsSinceProgress_;
+    if (now - lastProgressAt_ > STALL_VIRTUAL_MS || stepsSinceProgress_ > STALL_STEPS) [[unlikely]]
+        failStalled(now);
+}
+
+void PartyDriver::failStalled(double now)
+{
     if (now - lastProgressAt_ > STALL_VIRTUAL_MS)
         fail(QStringLiteral("stall: no game, deal or gathering for %1 virtual seconds; ")
                  .arg((now - lastProgressAt_) / 1000) +
              describe());
-    else if (stepsSinceProgress_ > STALL_STEPS)
+    else
         fail(QStringLiteral("stall: %1 timer steps without progress; ").arg(stepsSinceProgress_) + describe());
 }
 

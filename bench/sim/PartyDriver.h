@@ -10,6 +10,7 @@
 #include "table/PartyRecorder.h"
 #include "SimRunner.h"
 #include "platform/KeyValueStore.h"
+#include "platform/Scheduler.h"
 
 #include <QString>
 
@@ -62,19 +63,22 @@ public:
 
     const PartyPlan& plan() const { return plan_; }
     TableContext& context() { return *context_; }
-    TableMain& table();
-    platform::Scheduler& scheduler();
+    TableMain& table() { return *table_; }
+    platform::Scheduler& scheduler() { return *clock_; }
     HumanBot& bot() { return *bot_; }
     PartyRecorder& recorder() { return *recorder_; }
     std::uint64_t steps() const { return steps_; }
     // The party's virtual time in milliseconds.
-    double now() const;
+    double now() const { return clock_->now(); }
 
 private:
     void start();
     void step();
     void checkAfterStep();
+    void attachLogWhenShown();
+    void failOnBrokenRule();
     void checkProgress();
+    void failStalled(double now);
     QString describe() const;
     PartyResult result() const;
 
@@ -83,6 +87,10 @@ private:
     PartyHooks hooks_;
     platform::MemoryKeyValueStore store_;
     std::unique_ptr<TableContext> context_;
+    // The context's own table and clock, which live as long as the context: every step asks
+    // for them.
+    TableMain* table_ = nullptr;
+    platform::Scheduler* clock_ = nullptr;
     std::unique_ptr<PartyRecorder> recorder_;
     std::unique_ptr<HumanBot> bot_;
     bool logAttached_ = false;
