@@ -65,27 +65,4 @@ bool testDealTroel(std::vector<SuitValue> cards, int v, int dealerSeat)
     return std::any_of(aces.begin(), aces.end(), [](int n) { return n == 3; });
 }
 
-int handSuitRank(int soort)
-{
-    switch (soort) {
-    case TableVocabulary::SCHOPPEN:
-        return 0;
-    case TableVocabulary::HARTEN:
-        return 1;
-    case TableVocabulary::KLAVEREN:
-        return 2;
-    case TableVocabulary::RUITEN:
-        return 3;
-    default:
-        return 4;
-    }
-}
-
-bool handOrderLess(const SuitValue& a, const SuitValue& b)
-{
-    const int ra = handSuitRank(a.soort);
-    const int rb = handSuitRank(b.soort);
-    return ra != rb ? ra < rb : a.value < b.value;
-}
-
 } // namespace tarvel::rules

@@ -2,6 +2,7 @@
 // seat after the dealer, the dry run that makes troel hands rarer, and the table's hand order.
 #pragma once
 
+#include "Constants.h"
 #include "platform/Random.h"
 #include "rules/TrickRules.h"
 
@@ -80,14 +81,41 @@ std::array<int, DEAL_SEATS> acesPerHand(const std::array<std::vector<SuitValue>,
 bool testDealTroel(std::vector<SuitValue> cards, int v, int dealerSeat);
 
 // Schoppen, Harten, Klaveren, Ruiten, each by rising value.
-int handSuitRank(int soort);
-bool handOrderLess(const SuitValue& a, const SuitValue& b);
+inline int handSuitRank(int soort)
+{
+    switch (soort) {
+    case TableVocabulary::SCHOPPEN:
+        return 0;
+    case TableVocabulary::HARTEN:
+        return 1;
+    case TableVocabulary::KLAVEREN:
+        return 2;
+    case TableVocabulary::RUITEN:
+        return 3;
+    default:
+        return 4;
+    }
+}
 
+inline bool handOrderLess(const SuitValue& a, const SuitValue& b)
+{
+    const int ra = handSuitRank(a.soort);
+    const int rb = handSuitRank(b.soort);
+    return ra != rb ? ra < rb : a.value < b.value;
+}
+
+// A hand is at most thirteen cards and mostly in order already (it is put back in order after
+// every card dragged): a stable insertion sort does that in one pass, with no buffer to make.
 template <typename CardPtr> void orderKaarten(std::vector<CardPtr>& hand)
 {
-    std::stable_sort(hand.begin(), hand.end(), [](const CardPtr& a, const CardPtr& b) {
-        return handOrderLess({a->soort, a->value}, {b->soort, b->value});
-    });
+    for (std::size_t i = 1; i < hand.size(); ++i) {
+        CardPtr card = hand[i];
+        const SuitValue key{card->soort, card->value};
+        std::size_t j = i;
+        for (; j > 0 && handOrderLess(key, {hand[j - 1]->soort, hand[j - 1]->value}); --j)
+            hand[j] = hand[j - 1];
+        hand[j] = card;
+    }
 }
 
 } // namespace tarvel::rules
