@@ -28,6 +28,10 @@ namespace tarvel {
 namespace {
 using V = ViewConstants;
 constexpr std::size_t CARDS_PER_TRICK = 4;
+// A card's place in the deck fits a byte: a trick's four places fit one word.
+constexpr std::uint32_t BITS_PER_PLACE = 8;
+constexpr std::uint32_t NO_PLACE = (1U << BITS_PER_PLACE) - 1;
+static_assert(DECK_SIZE < static_cast<int>(NO_PLACE) && CARDS_PER_TRICK * BITS_PER_PLACE <= 32);
 
 int tricksOf(const Game& game, std::size_t team)
 {
@@ -112,19 +116,31 @@ int TableMain::slagLeggen(C_card* winner, Game& game)
     if (static_cast<std::size_t>(t) < game.teams.size())
         game.teams[static_cast<std::size_t>(t)].slagen.push_back(trick);
     party_->laatsteSlag = trick;
-    // Each timer keeps two words itself: the card by its place and the gathering it belongs to.
-    const auto gathering = static_cast<std::uint32_t>(tafelEpoch_);
-    for (C_card* card : trick->cards) {
+    // The four cards turn face down at the same moment, so one timer turns them all. It keeps
+    // two words itself: the gathering the trick belongs to and the cards by their place in the
+    // deck, a byte each (a byte without a card stays NO_PLACE).
+    std::uint32_t places = ~std::uint32_t{0};
+    for (std::size_t i = 0; i < trick->cards.size() && i < CARDS_PER_TRICK; ++i) {
+        C_card* card = trick->cards[i];
         card->startPos = {pile.x, pile.y};
         card->inSlag = true;
         moveTo(card, perSpeed(PILE_FLIGHT_S), card->startPos, perSpeed(PILE_DELAY_S));
-        const std::uint32_t deckIndex = card->deckIndex;
-        later(perSpeed(FACE_DOWN_MS), [this, deckIndex, gathering] {
-            C_card* slagKaart = deck_->cardsOrig[deckIndex];
-            if (gathering == static_cast<std::uint32_t>(tafelEpoch_) && slagKaart->inSlag)
-                slagKaart->omDraaienNaarAchterkant();
-        });
+        const auto shift = static_cast<std::uint32_t>(i) * BITS_PER_PLACE;
+        places = (places & ~(NO_PLACE << shift)) | (card->deckIndex << shift);
     }
+    const auto gathering = static_cast<std::uint32_t>(tafelEpoch_);
+    later(perSpeed(FACE_DOWN_MS), [this, places, gathering] {
+        if (gathering != static_cast<std::uint32_t>(tafelEpoch_))
+            return;
+        for (std::uint32_t shift = 0; shift < CARDS_PER_TRICK * BITS_PER_PLACE; shift += BITS_PER_PLACE) {
+            const std::uint32_t place = (places >> shift) & NO_PLACE;
+            if (place == NO_PLACE)
+                continue;
+            C_card* slagKaart = deck_->cardsOrig[place];
+            if (slagKaart->inSlag)
+                slagKaart->omDraaienNaarAchterkant();
+        }
+    });
     setSlagenLabels(game);
     print(rules::teamSlagRegel(t + 1));
     if (troefSymbool_)
