@@ -22,7 +22,7 @@ RefereeInput ownTurn(SuitValue card, std::vector<SuitValue> hand)
     in.card = card;
     in.cardIsOwn = true;
     in.ownersTurn = true;
-    in.ownerHand = std::move(hand);
+    in.ownerHand = countSuits(hand);
     return in;
 }
 
@@ -108,7 +108,7 @@ TEST(Referee, TurnAndFollowingSuit)
     EXPECT_EQ(verdict.lines, lines({{NIET_AAN_ZET, false}}));
 
     RefereeInput follow = ownTurn({S, 2}, {{H, 3}, {H, 9}, {S, 2}});
-    follow.trick = {{H, 10}};
+    follow.ledSuit = H;
     verdict = checkKaart(follow);
     EXPECT_FALSE(verdict.accepted);
     EXPECT_EQ(verdict.lines, lines({{"U kan HARTEN wel volgen, u heeft er nog 2 van die soort!", false}}));
@@ -117,7 +117,7 @@ TEST(Referee, TurnAndFollowingSuit)
     EXPECT_TRUE(verdict.lines.empty());
 
     RefereeInput cannotFollow = ownTurn({S, 2}, {{R, 3}, {S, 2}});
-    cannotFollow.trick = {{H, 10}, {H, 14}};
+    cannotFollow.ledSuit = H;
     EXPECT_TRUE(checkKaart(cannotFollow).accepted) << "who cannot follow may play anything";
 }
 

@@ -2,17 +2,14 @@
 
 #include "Constants.h"
 
-#include <algorithm>
-
 namespace tarvel::rules {
 
 namespace {
 using V = TableVocabulary;
 
-bool onlyTrumps(const std::vector<SuitValue>& hand, int troef)
+bool onlyTrumps(const SuitCounts& hand, int troef)
 {
-    return !hand.empty() &&
-           std::all_of(hand.begin(), hand.end(), [troef](const SuitValue& c) { return c.soort == troef; });
+    return hand.total > 0 && hand.of(troef) == hand.total;
 }
 
 // The lead to an empty first trick: in troel only the ace of trumps; otherwise no trump,
@@ -34,15 +31,14 @@ bool eersteRondeRegels(const RefereeInput& in, RefereeVerdict& verdict, Lines li
 
 bool volgtKleur(const RefereeInput& in, RefereeVerdict& verdict, Lines lines)
 {
-    if (in.trick.empty() || in.card.soort == in.trick.front().soort)
+    if (!in.ledSuit || in.card.soort == *in.ledSuit)
         return true;
-    const int led = in.trick.front().soort;
-    const auto count = std::count_if(in.ownerHand.begin(), in.ownerHand.end(),
-                                     [led](const SuitValue& c) { return c.soort == led; });
+    const int led = *in.ledSuit;
+    const int count = in.ownerHand.of(led);
     if (count == 0)
         return true;
     if (lines == Lines::With)
-        verdict.lines.push_back({volgenRegel(led, static_cast<int>(count)), false});
+        verdict.lines.push_back({volgenRegel(led, count), false});
     return false;
 }
 } // namespace
@@ -51,6 +47,14 @@ QString volgenRegel(int soort, int aantal)
 {
     return QStringLiteral("U kan ") + soortNaam(soort) + QStringLiteral(" wel volgen, u heeft er nog ") +
            QString::number(aantal) + QStringLiteral(" van die soort!");
+}
+
+SuitCounts countSuits(const std::vector<SuitValue>& hand)
+{
+    SuitCounts counts;
+    for (const SuitValue& card : hand)
+        counts.add(card.soort);
+    return counts;
 }
 
 RefereeVerdict checkKaart(const RefereeInput& in, Lines lines)
@@ -67,7 +71,7 @@ RefereeVerdict checkKaart(const RefereeInput& in, Lines lines)
         return verdict;
     }
     bool accepted = true;
-    if (in.firstTrick && in.trick.empty())
+    if (in.firstTrick && !in.ledSuit)
         accepted = eersteRondeRegels(in, verdict, lines);
     if (!in.ownersTurn) {
         if (in.cardIsOwn && lines == Lines::With)

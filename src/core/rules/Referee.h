@@ -2,14 +2,36 @@
 // may it be played now, and which lines does the log get either way.
 #pragma once
 
+#include "Constants.h"
 #include "rules/LogPhrases.h"
 #include "rules/TrickRules.h"
 
 #include <QString>
 
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace tarvel::rules {
+
+// A hand as the referee reads it: only how many cards of each suit it holds matters.
+struct SuitCounts {
+    std::array<int, TableVocabulary::HARTEN + 1> perSuit{};
+    int total = 0;
+
+    void add(int soort)
+    {
+        ++total;
+        if (soort >= 0 && static_cast<std::size_t>(soort) < perSuit.size())
+            ++perSuit[static_cast<std::size_t>(soort)];
+    }
+    int of(int soort) const
+    {
+        return soort >= 0 && static_cast<std::size_t>(soort) < perSuit.size() ? perSuit[static_cast<std::size_t>(soort)]
+                                                                                 : 0;
+    }
+};
+SuitCounts countSuits(const std::vector<SuitValue>& hand);
 
 struct RefereeInput {
     bool gameExists = false;
@@ -18,15 +40,15 @@ struct RefereeInput {
     int troef = 0;
     // The current trick is the game's first.
     bool firstTrick = false;
-    // The cards already played to the current trick, in order.
-    std::vector<SuitValue> trick;
+    // The suit led to the current trick; none while nothing is played to it.
+    std::optional<int> ledSuit;
     SuitValue card;
     // The card is the human's own.
     bool cardIsOwn = false;
     // The card's owner is the seat whose turn it is.
     bool ownersTurn = false;
     // The owner's hand, the dropped card included.
-    std::vector<SuitValue> ownerHand;
+    SuitCounts ownerHand;
 };
 
 struct RefereeVerdict {

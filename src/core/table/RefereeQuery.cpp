@@ -29,11 +29,12 @@ rules::RefereeInput refereeInput(const Party* party, const Player* self, const C
     in.mode = game->mode;
     in.troef = game->troef();
     in.firstTrick = game->rounds.size() == 1;
-    if (const Round* trick = game->currentRound())
-        in.trick = suitValuesOf(trick->cards);
+    if (const Round* trick = game->currentRound(); trick != nullptr && !trick->cards.empty())
+        in.ledSuit = trick->cards.front()->soort;
     in.ownersTurn = card.owner != nullptr && card.owner == game->currentPlayer();
     if (card.owner != nullptr)
-        in.ownerHand = suitValuesOf(card.owner->cards);
+        for (const C_card* held : card.owner->cards)
+            in.ownerHand.add(held->soort);
     return in;
 }
 
