@@ -245,5 +245,19 @@ TEST(PayloadValue, ANumberExpectedWhereTextMayArriveIsReadFromTheDigits)
     EXPECT_FALSE(PayloadValue().optionalText());
 }
 
+TEST(PayloadValue, ATextIsReadWhereItIsStoredAndANumberOrNothingReadsAsItsText)
+{
+    const PayloadValue text(QStringLiteral("Harten Aas"));
+    QString made;
+    EXPECT_EQ(&text.textIn(made), text.storedText());
+    const PayloadValue values[] = {PayloadValue(12), PayloadValue(-1.5), PayloadValue()};
+    for (const PayloadValue& value : values) {
+        QString madeForIt;
+        const QString& read = value.textIn(madeForIt);
+        EXPECT_EQ(&read, &madeForIt);
+        EXPECT_EQ(read, value.text());
+    }
+}
+
 }  // namespace
 }  // namespace tarvel

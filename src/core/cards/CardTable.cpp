@@ -73,16 +73,9 @@ StoredNames buildStoredNames()
     return names;
 }
 
-// The position of a name that is a copy of the table's own text, found by its storage.
-std::optional<int> positionOfCopy(const QString& naam)
-{
-    static const StoredNames stored = buildStoredNames();
-    const QChar* const storage = naam.constData();
-    for (std::size_t slot = firstSlotOf(storage); stored[slot].storage != nullptr; slot = nextSlot(slot))
-        if (stored[slot].storage == storage)
-            return stored[slot].size == naam.size() ? std::optional<int>(stored[slot].position) : std::nullopt;
-    return std::nullopt;
-}
+// Made when the program starts. A name looked up before then finds every slot empty and is
+// read instead, so the order in which the program's parts are set up does not matter.
+const StoredNames storedNames = buildStoredNames();
 }  // namespace
 
 const std::array<CardIdentity, DECK_SIZE>& cardTable()
@@ -110,10 +103,14 @@ Q_NEVER_INLINE std::optional<int> positionByContents(const QString& naam)
 
 std::optional<int> cardPosition(const QString& naam)
 {
-    // The names in the messages are copies of this table's texts; only a name built elsewhere
-    // is looked up by its contents.
-    if (const auto copy = positionOfCopy(naam))
-        return copy;
+    // The names in the messages are copies of this table's texts, found by their storage; only a
+    // name built elsewhere, or a shorter text over a name's storage ("Harten Koning" over
+    // "Harten Koningin"), is read.
+    const QChar* const storage = naam.constData();
+    for (std::size_t slot = firstSlotOf(storage); storedNames[slot].storage != nullptr; slot = nextSlot(slot))
+        if (storedNames[slot].storage == storage)
+            return storedNames[slot].size == naam.size() ? std::optional<int>(storedNames[slot].position)
+                                                         : positionByContents(naam);
     return positionByContents(naam);
 }
 

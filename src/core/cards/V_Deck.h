@@ -16,14 +16,6 @@ public:
     std::array<V_card, 52> cards;
     // The record of that name, or nullptr.
     V_card* find(const QString& naam);
-
-private:
-    // The three agents look up each card of a message one after the other: the last card found
-    // through the card table's own text is remembered by that text's storage, which lives as
-    // long as the program does.
-    const QChar* lastStorage_ = nullptr;
-    qsizetype lastSize_ = 0;
-    V_card* last_ = nullptr;
 };
 
 }  // namespace tarvel

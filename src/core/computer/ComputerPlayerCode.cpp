@@ -80,7 +80,10 @@ void ComputerPlayerCode::subscribe()
     const auto on = [&](const QString& name, void (ComputerPlayerCode::*listener)(const RoomMessage&)) {
         r->addEventListener(name, this, [this, listener](const RoomMessage& m) { (this->*listener)(m); });
     };
-    on(V_constants::MSG_DEAL_CARD, &ComputerPlayerCode::msgDealCardListener);
+    // The three agents look their cards up in one deck, the last one's: that agent records who
+    // holds each card dealt, for all three. It always wrote last, so the holders are the same.
+    if (context_.v.deck == ownDeck_.get())
+        on(V_constants::MSG_DEAL_CARD, &ComputerPlayerCode::msgDealCardListener);
     on(V_constants::MSG_SET_TROEF, &ComputerPlayerCode::msgSetTroefListener);
     on(V_constants::MSG_KAARTEN_VERDEELD, &ComputerPlayerCode::msgKaartenVerdeeldListener);
     on(V_constants::MSG_VRAAG_GA_JE_ERVOOR, &ComputerPlayerCode::msgVraagGaJeErvoorListener);
@@ -137,8 +140,9 @@ V_Player* ComputerPlayerCode::getClientPlayer(const QString& sPlayerID) const
 
 void ComputerPlayerCode::msgDealCardListener(const RoomMessage& m)
 {
-    V_card* kaart = getClientCard(m.data.var(1).text());
-    V_Player* speler = getClientPlayer(m.data.var(2).text());
+    QString made;
+    V_card* kaart = getClientCard(m.data.var(1).textIn(made));
+    V_Player* speler = getClientPlayer(m.data.var(2).textIn(made));
     if (kaart && speler)
         kaart->owner = speler;
 }
@@ -196,12 +200,13 @@ void ComputerPlayerCode::msgPlayCardListener(const RoomMessage& m)
 {
     V_Game* game = v_constantsParty ? v_constantsParty->currentGame() : nullptr;
     V_Round* slag = game ? game->currentRound() : nullptr;
-    V_card* kaart = getClientCard(m.data.var(1).text());
+    QString made;
+    V_card* kaart = getClientCard(m.data.var(1).textIn(made));
     // A card after the last trick of the game is full belongs to no trick.
     if (!slag || !kaart || slag->cards.size() >= CARDS_PER_TRICK)
         return;
     slag->cards.push_back(kaart);
-    if (self_ && sameClientID(m.data.var(4).text(), selfID_)) {
+    if (self_ && sameClientID(m.data.var(4).textIn(made), selfID_)) {
         auto& hand = self_->cards;
         const auto it = std::find(hand.rbegin(), hand.rend(), kaart);
         if (it != hand.rend())
@@ -213,7 +218,8 @@ void ComputerPlayerCode::msgPlayCardListener(const RoomMessage& m)
 
 void ComputerPlayerCode::msgShowDealButtons(const RoomMessage& m)
 {
-    if (selfID_.isEmpty() || !sameClientID(m.data.var(1).text(), selfID_) || msgShowDealButtonsBool)
+    QString made;
+    if (selfID_.isEmpty() || !sameClientID(m.data.var(1).textIn(made), selfID_) || msgShowDealButtonsBool)
         return;
     msgShowDealButtonsBool = true;
     timers_.singleShot(delay(DEAL_REQUEST_DELAY), [this] { sendMsgCompputerDeal(); });

@@ -11,7 +11,8 @@ namespace tarvel {
 
 void ComputerPlayerCode::msgVraagGaJeErvoorListener(const RoomMessage& m)
 {
-    if (!self_ || m.data.var(1).text() != selfID_)
+    QString made;
+    if (!self_ || m.data.var(1).textIn(made) != selfID_)
         return;
     const rules::BiedVraag vraag{m.data.var(2).text(), m.data.var(3).optionalText(), m.data.var(4).text(),
                                  m.data.var(5).text()};

@@ -38,7 +38,8 @@ void ComputerPlayerCode::msgNextPlayerListener(const RoomMessage& m)
     double denktijd = std::floor(THINKING_TIME_MIN + context_.vc.random->next() * THINKING_TIME_RANDOM);
     if (slag->cards.empty())
         denktijd += LEAD_EXTRA_THINKING;
-    if (selfID_.isEmpty() || !sameClientID(m.data.var(1).text(), selfID_))
+    QString made;
+    if (selfID_.isEmpty() || !sameClientID(m.data.var(1).textIn(made), selfID_))
         return;
     const Epoch epoch = gameEpoch_;
     // The seat named is this one: the agent's own identifier stands for it.

@@ -28,6 +28,15 @@ public:
             return *stored;
         return textOfNonText();
     }
+    // The same text, read where it is stored when the field is a text; the text of a number or of
+    // an absent field is made in `made`. For a listener that only compares or looks up the text.
+    const QString& textIn(QString& made) const
+    {
+        if (const QString* stored = storedText())
+            return *stored;
+        made = textOfNonText();
+        return made;
+    }
     // A number as sent; a text is read as a whole number (digits with an optional minus sign),
     // and anything else, an absent field included, reads as `fallback`.
     int toInt(int fallback = 0) const;
