@@ -37,7 +37,23 @@ std::uint64_t mixed(std::uint64_t state, std::uint64_t word)
     return std::rotl((state ^ word) * WORD_FACTOR, WORD_TURN);
 }
 
+// Two words a round: the loop's own steps cost little beside the hash.
+std::uint64_t mixedWords(std::uint64_t state, const char* bytes, std::size_t words)
+{
+    for (; words >= 2; words -= 2, bytes += 2 * WORD_BYTES)
+        state = mixed(mixed(state, loadWord(bytes)), loadWord(bytes + WORD_BYTES));
+    if (words > 0)
+        state = mixed(state, loadWord(bytes));
+    return state;
+}
+
 }  // namespace
+
+void TranscriptHash::addWords(const char* bytes, std::size_t words)
+{
+    length_ += words * WORD_BYTES;
+    state_ = mixedWords(state_, bytes, words);
+}
 
 void TranscriptHash::add(const char* bytes, std::size_t size)
 {
@@ -62,15 +78,9 @@ void TranscriptHash::add(const char* bytes, std::size_t size)
         }
         bytes += missing;
     }
-    // Two words a round: the loop's own steps cost little beside the hash.
-    std::uint64_t state = state_;
-    for (; end - bytes >= static_cast<std::ptrdiff_t>(2 * WORD_BYTES); bytes += 2 * WORD_BYTES)
-        state = mixed(mixed(state, loadWord(bytes)), loadWord(bytes + WORD_BYTES));
-    if (end - bytes >= static_cast<std::ptrdiff_t>(WORD_BYTES)) {
-        state = mixed(state, loadWord(bytes));
-        bytes += WORD_BYTES;
-    }
-    state_ = state;
+    const auto words = static_cast<std::size_t>(end - bytes) / WORD_BYTES;
+    state_ = mixedWords(state_, bytes, words);
+    bytes += words * WORD_BYTES;
     pendingBytes_ = static_cast<std::size_t>(end - bytes);
     pending_ = 0;
     if (pendingBytes_ > 0) {

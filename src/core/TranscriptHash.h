@@ -11,6 +11,10 @@ namespace tarvel {
 class TranscriptHash {
 public:
     void add(const char* bytes, std::size_t size);
+    // Hashes `words` whole words of eight bytes, the same as add() would while no bytes of a
+    // word are pending (after nothing but addWords); the caller keeps the bytes after the last
+    // whole word and hands them in later, in front of what follows.
+    void addWords(const char* bytes, std::size_t words);
     std::uint64_t value() const;
 
     static std::uint64_t of(const char* bytes, std::size_t size)

@@ -7,17 +7,18 @@
 #include <bit>
 #include <charconv>
 #include <cstring>
-#include <vector>
 
 namespace tarvel {
 
 namespace {
 
-constexpr std::size_t LINE_FIRST_ROOM = 512;
+constexpr std::size_t LINE_FIRST_ROOM = 1024;
 // A line's opening, its time and the name that follows: `{"type":"score","t":` and a number.
 constexpr std::size_t LINE_HEAD_ROOM = 64;
-// The longest of `,"publiek":false}`, `]}` and `}`, with the newline.
-constexpr std::size_t LINE_TAIL_ROOM = 24;
+constexpr std::size_t WORD_BYTES = 8;
+// The longest of `,"publiek":false}`, `]}` and `}`, with the newline, and a word after it: the
+// bytes of the last word begun are moved to the front as a whole word.
+constexpr std::size_t LINE_TAIL_ROOM = 32;
 // `,"points":[` and four whole numbers of at most eleven characters and their commas.
 constexpr std::size_t POINTS_ROOM = 64;
 
@@ -39,6 +40,15 @@ constexpr auto fieldNames()
 }
 constexpr auto FIELD_NAMES = fieldNames();
 
+// A message's line with every field a number or a kept text, each copied in a block of its
+// whole room: it is made sure of once, before the line is begun.
+constexpr std::size_t FIELD_ROOM = FIELD_NAME_LENGTH + std::max(NUMBER_TEXT_MAX, ShortJson::ROOM);
+constexpr std::size_t MESSAGE_ROOM = LINE_HEAD_ROOM + ShortJson::ROOM + Payload::FIELD_COUNT * FIELD_ROOM + LINE_TAIL_ROOM;
+static_assert(MESSAGE_ROOM <= LINE_FIRST_ROOM);
+// A time's text, as long as the longest number's, is copied as a whole block.
+constexpr std::size_t LONGEST_NUMBER_TEXT = sizeof("-1.23456789012345e-308") - 1;
+static_assert(TranscriptWriter::TIME_TEXT_ROOM <= NUMBER_TEXT_MAX && TranscriptWriter::TIME_TEXT_ROOM > LONGEST_NUMBER_TEXT);
+
 // Escapes the text into `json`; false when it does not fit.
 bool escapeShort(ShortJson& json, const QString& text)
 {
@@ -55,32 +65,68 @@ bool escapeShort(ShortJson& json, const QString& text)
     return true;
 }
 
-// The names of the room's messages are literals, so they cannot be kept by their storage like
-// other texts; they are escaped once here instead, the most frequent first.
-struct KnownName {
-    const QChar* data;
-    qsizetype size;
-    ShortJson json;
-};
-
-std::vector<KnownName> knownNames()
-{
-    using V = TableVocabulary;
-    std::vector<KnownName> known;
-    for (const QString* name :
-         {&V::MSG_DEAL_CARD, &V::MSG_NEXT_PLAYER, &V::MSG_NEXT_PLAYER_IN_GAME, &V::MSG_PLAY_CARD,
-          &V::MSG_VRAAG_GA_JE_ERVOOR, &V::MSG_ANTWOORD_GA_JE_ERVOOR, &V::MSG_SHOW_DEAL_BUTTON,
-          &V::MSG_KAARTEN_VERDEELD, &V::MSG_SET_TROEF, &V::MSG_NEW_GAME, &V::MSG_COMPUTER_DEAL,
-          &V::MSG_KAARTEN_TERUG_BIJEEN, &V::MSG_START_TABLE}) {
-        KnownName k{name->constData(), name->size(), {}};
-        if (escapeShort(k.json, *name))
-            known.push_back(k);
-    }
-    return known;
-}
-
 constexpr std::uint64_t SCATTER = 0x9e3779b97f4a7c15ULL;
 constexpr int BITS_PER_ADDRESS = 64;
+
+// Storage lies at regular steps apart: its address is scattered over the slots first.
+template <int SLOT_BITS>
+std::size_t slotOf(const QChar* characters)
+{
+    const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(characters));
+    return static_cast<std::size_t>((address * SCATTER) >> (BITS_PER_ADDRESS - SLOT_BITS));
+}
+
+// The names of the room's messages are literals, so they cannot be kept by their storage like
+// other texts; they are escaped once here instead and found by the address of their characters,
+// which lasts as long as the game.
+class KnownNames {
+public:
+    KnownNames()
+    {
+        using V = TableVocabulary;
+        for (const QString* name :
+             {&V::MSG_DEAL_CARD, &V::MSG_NEXT_PLAYER, &V::MSG_NEXT_PLAYER_IN_GAME, &V::MSG_PLAY_CARD,
+              &V::MSG_VRAAG_GA_JE_ERVOOR, &V::MSG_ANTWOORD_GA_JE_ERVOOR, &V::MSG_SHOW_DEAL_BUTTON,
+              &V::MSG_KAARTEN_VERDEELD, &V::MSG_SET_TROEF, &V::MSG_NEW_GAME, &V::MSG_COMPUTER_DEAL,
+              &V::MSG_KAARTEN_TERUG_BIJEEN, &V::MSG_START_TABLE}) {
+            ShortJson json;
+            if (escapeShort(json, *name))
+                add(*name, json);
+        }
+    }
+
+    // Null for a name that is not one of them.
+    const ShortJson* find(const QString& name) const
+    {
+        const QChar* const characters = name.constData();
+        for (std::size_t slot = slotOf<SLOT_BITS>(characters);; slot = (slot + 1) % SLOTS) {
+            const Name& known = names_[slot];
+            if (known.characters == characters && known.size == name.size())
+                return &known.json;
+            if (known.characters == nullptr)
+                return nullptr;
+        }
+    }
+
+private:
+    void add(const QString& name, const ShortJson& json)
+    {
+        std::size_t slot = slotOf<SLOT_BITS>(name.constData());
+        while (names_[slot].characters != nullptr)
+            slot = (slot + 1) % SLOTS;
+        names_[slot] = {name.constData(), name.size(), json};
+    }
+
+    // Far more slots than names, so that a look-up nearly always ends at the first one.
+    static constexpr int SLOT_BITS = 6;
+    static constexpr std::size_t SLOTS = std::size_t{1} << SLOT_BITS;
+    struct Name {
+        const QChar* characters = nullptr;
+        qsizetype size = -1;
+        ShortJson json;
+    };
+    std::array<Name, SLOTS> names_{};
+};
 
 }  // namespace
 
@@ -107,47 +153,53 @@ char* TranscriptWriter::grow(char* end, std::size_t more)
 
 char* TranscriptWriter::putText(char* out, const QString& text)
 {
-    return writeJsonString(room(out, jsonStringRoom(text)), text);
+    return writeJsonString(room(out, jsonStringRoom(text) + MESSAGE_ROOM), text);
 }
 
+// Only for the fields of a message, whose room was made sure of before its line was begun.
 char* TranscriptWriter::putShort(char* out, const ShortJson& json)
 {
-    out = room(out, ShortJson::ROOM);
     std::memcpy(out, json.bytes.data(), ShortJson::ROOM);
     return out + json.length;
 }
 
+// A slot keeps the text that came again in front, and the one that came last behind it: texts
+// made for one question or one answer pass through the back, and do not push out the card
+// names and the players' identifiers, which come again and again.
 char* TranscriptWriter::putRecurringText(char* out, const QString& text)
 {
-    if (!text.data_ptr().isMutable())
-        return putText(out, text);
-    // Storage lies at regular steps apart: its address is scattered over the slots first.
-    const auto storage = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(text.constData()));
-    KeptText& kept = kept_[(storage * SCATTER) >> (BITS_PER_ADDRESS - KEPT_TEXT_BITS)];
-    const bool same = kept.text.data_ptr().isSharedWith(text.data_ptr()) &&
-                      kept.text.constData() == text.constData() && kept.text.size() == text.size();
-    if (!same && !keep(kept, text))
-        return putText(out, text);
-    return putShort(out, kept.json);
+    KeptPair& slot = kept_[slotOf<KEPT_SLOT_BITS>(text.constData())];
+    if (slot[0].holds(text))
+        return putShort(out, slot[0].json);
+    if (slot[1].holds(text)) {
+        std::swap(slot[0], slot[1]);
+        return putShort(out, slot[0].json);
+    }
+    return putNewText(out, slot[1], text);
 }
 
-bool TranscriptWriter::keep(KeptText& kept, const QString& text)
+char* TranscriptWriter::putNewText(char* out, KeptText& kept, const QString& text)
 {
-    if (!escapeShort(kept.json, text)) {
-        kept.text = QString();
-        return false;
+    out = room(out, jsonStringRoom(text) + MESSAGE_ROOM);
+    char* const end = writeJsonString(out, text);
+    const auto length = static_cast<std::size_t>(end - out);
+    // A text held by nothing but the message is made for it and goes with it: kept, it would
+    // only push out a text that comes again.
+    const bool heldElsewhere = text.data_ptr().isMutable() && text.data_ptr().isShared();
+    if (heldElsewhere && length <= ShortJson::ROOM) {
+        // The line has room for a whole block after the text, so the copy may reach past it.
+        std::memcpy(kept.json.bytes.data(), out, ShortJson::ROOM);
+        kept.json.length = length;
+        kept.text = text;
     }
-    kept.text = text;
-    return true;
+    return end;
 }
 
 char* TranscriptWriter::putName(char* out, const QString& name)
 {
-    static const std::vector<KnownName> known = knownNames();
-    const QChar* const data = name.constData();
-    for (const KnownName& k : known)
-        if (k.data == data && k.size == name.size())
-            return putShort(out, k.json);
+    static const KnownNames known;
+    if (const ShortJson* json = known.find(name))
+        return putShort(out, *json);
     return putRecurringText(out, name);
 }
 
@@ -173,14 +225,14 @@ char* TranscriptWriter::putTime(char* out, double t)
         lastTime_ = t;
         lastTimeLength_ = static_cast<std::size_t>(writeNumber(lastTimeText_.data(), t) - lastTimeText_.data());
     }
-    std::memcpy(out, lastTimeText_.data(), lastTimeLength_);
+    std::memcpy(out, lastTimeText_.data(), TIME_TEXT_ROOM);
     return out + lastTimeLength_;
 }
 
 void TranscriptWriter::writeStart(std::uint64_t seed, const QString& difficulty, double speed,
                                   const QStringList& names, const QStringList& clientIds)
 {
-    char* out = room(line_.data(), LINE_HEAD_ROOM);
+    char* out = room(lineStart(), LINE_HEAD_ROOM);
     out = putLiteral(out, "{\"type\":\"start\",\"seed\":");
     out = std::to_chars(out, out + NUMBER_TEXT_MAX, seed).ptr;
     out = putLiteral(out, ",\"difficulty\":");
@@ -200,7 +252,7 @@ void TranscriptWriter::writeStart(std::uint64_t seed, const QString& difficulty,
 
 void TranscriptWriter::writeMessage(double t, const RoomMessage& message)
 {
-    char* out = room(line_.data(), LINE_HEAD_ROOM);
+    char* out = room(lineStart(), MESSAGE_ROOM);
     out = putLiteral(out, "{\"type\":\"msg\",\"t\":");
     out = putTime(out, t);
     out = putLiteral(out, ",\"name\":");
@@ -209,7 +261,6 @@ void TranscriptWriter::writeMessage(double t, const RoomMessage& message)
         const PayloadValue& v = message.data.vars[i];
         if (v.isAbsent())
             continue;
-        out = room(out, FIELD_NAME_LENGTH + NUMBER_TEXT_MAX);
         std::memcpy(out, FIELD_NAMES[i].data(), FIELD_NAME_LENGTH);
         out += FIELD_NAME_LENGTH;
         if (const QString* text = v.storedText())
@@ -217,14 +268,13 @@ void TranscriptWriter::writeMessage(double t, const RoomMessage& message)
         else
             out = writeNumber(out, v.number());
     }
-    out = room(out, LINE_TAIL_ROOM);
     *out++ = '}';
     finish(out);
 }
 
 void TranscriptWriter::writeLog(double t, const QString& text, bool publiek)
 {
-    char* out = room(line_.data(), LINE_HEAD_ROOM);
+    char* out = room(lineStart(), LINE_HEAD_ROOM);
     out = putLiteral(out, "{\"type\":\"log\",\"t\":");
     out = putTime(out, t);
     out = putLiteral(out, ",\"text\":");
@@ -236,7 +286,7 @@ void TranscriptWriter::writeLog(double t, const QString& text, bool publiek)
 
 void TranscriptWriter::writeScore(double t, const std::array<int, 4>& points)
 {
-    char* out = room(line_.data(), LINE_HEAD_ROOM + POINTS_ROOM + LINE_TAIL_ROOM);
+    char* out = room(lineStart(), LINE_HEAD_ROOM + POINTS_ROOM + LINE_TAIL_ROOM);
     out = putLiteral(out, "{\"type\":\"score\",\"t\":");
     out = putTime(out, t);
     out = putLiteral(out, ",\"points\":[");
@@ -251,13 +301,24 @@ void TranscriptWriter::writeScore(double t, const std::array<int, 4>& points)
 
 void TranscriptWriter::finish(char* end)
 {
-    // Every line was given room for its tail, newline included.
+    // Every line was given room for its tail, newline and a word after it included.
     *end++ = '\n';
-    const auto size = static_cast<std::size_t>(end - line_.data());
-    hash_.add(line_.data(), size);
+    char* const begin = line_.data();
+    const auto size = static_cast<std::size_t>(end - begin);
+    const std::size_t words = size / WORD_BYTES;
+    hash_.addWords(begin, words);
     ++lines_;
     if (sink_)
-        sink_(QByteArray(line_.data(), static_cast<qsizetype>(size)));
+        sink_(QByteArray(begin + unhashed_, static_cast<qsizetype>(size - unhashed_)));
+    std::memmove(begin, begin + words * WORD_BYTES, WORD_BYTES);
+    unhashed_ = size % WORD_BYTES;
+}
+
+std::uint64_t TranscriptWriter::hash() const
+{
+    TranscriptHash all = hash_;
+    all.add(line_.data(), unhashed_);
+    return all.value();
 }
 
 QString TranscriptWriter::hashHex() const

@@ -33,6 +33,9 @@ public:
 
     explicit TranscriptWriter(LineSink sink = {}) : sink_(std::move(sink)) {}
 
+    // A time's text is copied in one block of this size, more than any number's text.
+    static constexpr std::size_t TIME_TEXT_ROOM = 32;
+
     void writeStart(std::uint64_t seed, const QString& difficulty, double speed, const QStringList& names,
                     const QStringList& clientIds);
     void writeMessage(double t, const RoomMessage& message);
@@ -40,7 +43,7 @@ public:
     void writeScore(double t, const std::array<int, 4>& points);
 
     // The hash of every byte written so far, whether or not a sink keeps them.
-    std::uint64_t hash() const { return hash_.value(); }
+    std::uint64_t hash() const;
     QString hashHex() const;
     std::uint64_t lineCount() const { return lines_; }
 
@@ -48,6 +51,8 @@ public:
     static void appendNumber(QByteArray& out, double value);
 
 private:
+    // Where the next line begins: after the bytes of the lines before that are not hashed yet.
+    char* lineStart() { return line_.data() + unhashed_; }
     // Room for `more` characters after `end`, which points into the line; returns where `end`
     // is now (the line may have moved).
     char* room(char* end, std::size_t more)
@@ -57,16 +62,17 @@ private:
         return end;
     }
     char* grow(char* end, std::size_t more);
+    // Gives the text room of its own: a message's line has room for its other fields after it.
     char* putText(char* out, const QString& text);
     // The texts of messages recur (card names, client identifiers): each is escaped once.
     char* putRecurringText(char* out, const QString& text);
+    struct KeptText;
+    // Writes a text that was not kept yet and keeps it in `kept` if it can. Out of line, so
+    // that the copying, which is what happens nearly every time, stays short.
+    [[gnu::noinline]] char* putNewText(char* out, KeptText& kept, const QString& text);
     // The name of a message, from the names known beforehand where it is one of them.
     char* putName(char* out, const QString& name);
     char* putShort(char* out, const ShortJson& json);
-    struct KeptText;
-    // Escapes a text that was not kept yet into its slot; false when it is too long to keep.
-    // Out of line, so that the copying, which is what happens nearly every time, stays short.
-    [[gnu::noinline]] bool keep(KeptText& kept, const QString& text);
     char* putList(char* out, const QStringList& texts);
     // The lines of a burst share their moment: its text is made once.
     char* putTime(char* out, double t);
@@ -75,8 +81,10 @@ private:
 
     LineSink sink_;
     // One line at a time is built here; its memory is kept from line to line, and its size is
-    // the room there is, not the length of the line.
+    // the room there is, not the length of the line. The hash takes whole words only: the
+    // bytes of the last word begun stay at the front, and the next line is written after them.
     std::string line_;
+    std::size_t unhashed_ = 0;
     TranscriptHash hash_;
     std::uint64_t lines_ = 0;
     double lastTime_ = 0;
@@ -89,10 +97,18 @@ private:
     struct KeptText {
         QString text;
         ShortJson json;
+
+        bool holds(const QString& other) const
+        {
+            return text.data_ptr().isSharedWith(other.data_ptr()) && text.constData() == other.constData() &&
+                   text.size() == other.size();
+        }
     };
-    static constexpr int KEPT_TEXT_BITS = 7;
-    static constexpr std::size_t KEPT_TEXTS = std::size_t{1} << KEPT_TEXT_BITS;
-    std::array<KeptText, KEPT_TEXTS> kept_;
+    // Two texts a slot: among the card names alone a few pairs share one.
+    static constexpr int KEPT_SLOT_BITS = 7;
+    static constexpr std::size_t KEPT_SLOTS = std::size_t{1} << KEPT_SLOT_BITS;
+    using KeptPair = std::array<KeptText, 2>;
+    std::array<KeptPair, KEPT_SLOTS> kept_;
 };
 
 }  // namespace tarvel

@@ -88,3 +88,40 @@ TEST(TranscriptWriter, TextsOverRawDataAreWrittenAsTheyAreNowAndKnownNamesAsThey
               "{\"type\":\"msg\",\"t\":0,\"name\":\"xb\",\"var1\":\"xb\"}\n"
               "{\"type\":\"msg\",\"t\":0,\"name\":\"MSG_PLAY_CARD\",\"var1\":\"MSG_PLAY_CARD\"}\n");
 }
+
+// More recurring texts than there are slots for them, some made for one message only, so that
+// they push each other out and come back in every order.
+TEST(TranscriptWriter, ManyRecurringTextsAreWrittenAsTheyAreWhicheverOnesAreKept)
+{
+    QByteArray all;
+    TranscriptWriter writer([&](const QByteArray& line) { all += line; });
+    QStringList names;
+    for (int i = 0; i < 600; ++i)
+        names.append(QStringLiteral("kaart %1").arg(i));
+    std::string expected;
+    RoomMessage m{tarvel::TableVocabulary::MSG_DEAL_CARD, {}};
+    for (int round = 0; round < 3; ++round)
+        for (int i = 0; i < names.size(); i += 1 + round) {
+            m.data.var(1) = names[i];
+            m.data.var(2) = QString::number(i % 7);
+            writer.writeMessage(i, m);
+            expected += "{\"type\":\"msg\",\"t\":" + std::to_string(i) + ",\"name\":\"MSG_DEAL_CARD\",\"var1\":\"kaart " +
+                        std::to_string(i) + "\",\"var2\":\"" + std::to_string(i % 7) + "\"}\n";
+        }
+    EXPECT_EQ(all.toStdString(), expected);
+}
+
+// The hash takes whole words and keeps the rest of the last one for the next line: lines of
+// every length against the bytes they add up to.
+TEST(TranscriptWriter, HashIsTheHashOfTheBytesWrittenWhateverTheLengthsOfTheLines)
+{
+    QByteArray all;
+    TranscriptWriter writer([&](const QByteArray& line) { all += line; });
+    QString text;
+    for (int length = 0; length < 24; ++length) {
+        writer.writeLog(length, text, length % 2 == 0);
+        ASSERT_EQ(writer.hash(), tarvel::TranscriptHash::of(all.constData(), static_cast<std::size_t>(all.size())))
+            << length;
+        text += QLatin1Char('a');
+    }
+}
