@@ -13,6 +13,8 @@
 #include "ui/PopUpManager.h"
 #include "union/Client.h"
 
+#include <limits>
+
 namespace tarvel::sim {
 
 namespace {
@@ -90,32 +92,25 @@ void PartyDriver::start()
     lastProgressAt_ = clock_->now();
 }
 
-PartyResult PartyDriver::run()
+// The checks after every step come first, so that the loop below runs them without a call:
+// they are cheap questions, and the failures are spelled out apart, only when one happens.
+inline void PartyDriver::checkProgress()
 {
-    start();
-    while (!failed() && recorder_->games() < plan_.games)
-        step();
-    recorder_->flushScores();
-    return result();
-}
-
-void PartyDriver::step()
-{
-    const auto next = clock_->nextDeadline();
-    if (!next) {
-        fail(QStringLiteral("stall: no timer left, nothing can happen any more; ") + describe());
+    const double now = clock_->now();
+    const std::uint64_t progress = recorder_->progress();
+    if (progress != lastProgress_) {
+        lastProgress_ = progress;
+        lastProgressAt_ = now;
+        progressStep_ = steps_;
         return;
     }
-    clock_->fireNext(*next);
-    ++steps_;
-    checkAfterStep();
+    if (now - lastProgressAt_ > STALL_VIRTUAL_MS || steps_ - progressStep_ > STALL_STEPS) [[unlikely]]
+        failStalled(now);
 }
 
-// Runs after every step, so the questions are cheap ones and the failures are spelled out
-// apart, only when one happens.
-void PartyDriver::checkAfterStep()
+inline void PartyDriver::checkAfterStep()
 {
-    if (!logAttached_)
+    if (!logAttached_) [[unlikely]]
         attachLogWhenShown();
     recorder_->flushScores();
     const BotCounts& counts = bot_->counts();
@@ -125,6 +120,26 @@ void PartyDriver::checkAfterStep()
     if (hooks_.afterStep)
         hooks_.afterStep(*this);
     checkProgress();
+}
+
+inline void PartyDriver::step()
+{
+    // The earliest timer, however far off it is.
+    if (!clock_->fireNext(std::numeric_limits<double>::infinity())) [[unlikely]] {
+        fail(QStringLiteral("stall: no timer left, nothing can happen any more; ") + describe());
+        return;
+    }
+    ++steps_;
+    checkAfterStep();
+}
+
+PartyResult PartyDriver::run()
+{
+    start();
+    while (!failed() && recorder_->games() < plan_.games)
+        step();
+    recorder_->flushScores();
+    return result();
 }
 
 // The log exists only once the game screen has built its panels.
@@ -146,21 +161,6 @@ void PartyDriver::failOnBrokenRule()
         fail(QStringLiteral("the referee accepts no card of the human's hand in its turn; ") + describe());
 }
 
-void PartyDriver::checkProgress()
-{
-    const double now = clock_->now();
-    const std::uint64_t progress = recorder_->progress();
-    if (progress != lastProgress_) {
-        lastProgress_ = progress;
-        lastProgressAt_ = now;
-        stepsSinceProgress_ = 0;
-        return;
-    }
-    ++stepsSinceProgress_;
-    if (now - lastProgressAt_ > STALL_VIRTUAL_MS || stepsSinceProgress_ > STALL_STEPS) [[unlikely]]
-        failStalled(now);
-}
-
 void PartyDriver::failStalled(double now)
 {
     if (now - lastProgressAt_ > STALL_VIRTUAL_MS)
@@ -168,7 +168,7 @@ void PartyDriver::failStalled(double now)
                  .arg((now - lastProgressAt_) / 1000) +
              describe());
     else
-        fail(QStringLiteral("stall: %1 timer steps without progress; ").arg(stepsSinceProgress_) + describe());
+        fail(QStringLiteral("stall: %1 timer steps without progress; ").arg(steps_ - progressStep_) + describe());
 }
 
 QString PartyDriver::describe() const

@@ -97,7 +97,8 @@ private:
     std::uint64_t steps_ = 0;
     std::uint64_t lastProgress_ = 0;
     double lastProgressAt_ = 0;
-    std::uint64_t stepsSinceProgress_ = 0;
+    // The step of the last progress: the steps since are counted from it.
+    std::uint64_t progressStep_ = 0;
     QString failure_;
 };
 
