@@ -83,16 +83,18 @@ private:
         Scheduler::TimerId endTimer = NO_END_TIMER;
     };
 
-    Index allocate();
+    // The small steps of every tween's life are inline and called only from Tweener.cpp, where
+    // they are defined: each move of a card pays for the steps, not for calls between them.
+    inline Index allocate();
     // Takes the tween out of the live ones; its slot waits for the next tween.
-    void release(Index index);
-    void setProperties(Tween& tween, std::initializer_list<TweenTarget> values) const;
+    inline void release(Index index);
+    inline void setProperties(Tween& tween, std::initializer_list<TweenTarget> values) const;
     void start(Index index);
     void takeOverFromOthers(Index index);
-    void stopMoving(const Tween& tween);
-    void apply(const Tween& tween, double nowMs) const;
+    inline void stopMoving(const Tween& tween);
+    inline void apply(const Tween& tween, double nowMs) const;
     void finish(Index index);
-    void cancelEndTimer(const Tween& tween);
+    inline void cancelEndTimer(const Tween& tween);
     void advanceTo(double nowMs);
     void endOf(Index index, std::uint32_t generation);
 
