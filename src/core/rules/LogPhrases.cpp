@@ -26,14 +26,22 @@ QString modeZin(const QString& mode, int troef)
     return {};
 }
 
-// Each name between two blanks; " en" before every name after the first.
+// Each name between two blanks; " en" before every name after the first. Made in one piece
+// of storage: every game's first line names all four players.
 QString namen(const QStringList& names)
 {
+    const QLatin1String en(" en");
+    qsizetype size = 0;
+    for (const QString& name : names)
+        size += name.size() + 2;
+    if (!names.isEmpty())
+        size += (names.size() - 1) * en.size();
     QString out;
+    out.reserve(size);
     for (qsizetype i = 0; i < names.size(); ++i) {
         if (i > 0)
-            out += QStringLiteral(" en");
-        out += QLatin1Char(' ') + names[i] + QLatin1Char(' ');
+            out.append(en);
+        out.append(QLatin1Char(' ')).append(names[i]).append(QLatin1Char(' '));
     }
     return out;
 }
