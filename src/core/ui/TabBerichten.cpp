@@ -28,7 +28,8 @@ void TabBerichten::print(const QString& text, bool publiek)
         endInsertRows();
     if (printHook_)
         printHook_(lines_.back());
-    emit scrollToIndex(row);
+    if (scrollWatchers_ > 0)
+        emit scrollToIndex(row);
 }
 
 namespace {
@@ -38,19 +39,29 @@ bool tellsOfNewRows(const QMetaMethod& signal)
     static const QMetaMethod inserted = QMetaMethod::fromSignal(&QAbstractItemModel::rowsInserted);
     return signal == aboutToInsert || signal == inserted;
 }
+
+bool isScrollToIndex(const QMetaMethod& signal)
+{
+    static const QMetaMethod scroll = QMetaMethod::fromSignal(&TabBerichten::scrollToIndex);
+    return signal == scroll;
+}
 }  // namespace
 
 void TabBerichten::connectNotify(const QMetaMethod& signal)
 {
     if (tellsOfNewRows(signal))
         ++rowWatchers_;
+    else if (isScrollToIndex(signal))
+        ++scrollWatchers_;
 }
 
 void TabBerichten::disconnectNotify(const QMetaMethod& signal)
 {
-    // A disconnection of everything names no signal: the count stays, erring on telling.
+    // A disconnection of everything names no signal: the counts stay, erring on telling.
     if (tellsOfNewRows(signal) && rowWatchers_ > 0)
         --rowWatchers_;
+    else if (isScrollToIndex(signal) && scrollWatchers_ > 0)
+        --scrollWatchers_;
 }
 
 void TabBerichten::setCurrentIndex(int index)

@@ -79,6 +79,8 @@ private:
     double listHeight_ = 0;
     // The connections to the notices of rows being added: a view's, a proxy model's.
     int rowWatchers_ = 0;
+    // The connections to scrollToIndex: a table without a view has none and sends it to nobody.
+    int scrollWatchers_ = 0;
 };
 
 }  // namespace tarvel
