@@ -4,6 +4,13 @@
 
 namespace platform {
 
+namespace {
+unsigned bitOf(TweenProperty property)
+{
+    return 1U << static_cast<unsigned>(property);
+}
+} // namespace
+
 Tweener::Tweener(Scheduler& scheduler) : scheduler_(scheduler)
 {
     scheduler_.addTimeObserver([this](double nowMs) { advanceTo(nowMs); });
@@ -45,7 +52,7 @@ void Tweener::setProperties(Tween& tween, std::initializer_list<TweenTarget> val
     std::uint8_t count = 0;
     unsigned named = 0;
     for (const auto& value : values) {
-        const unsigned bit = 1U << static_cast<unsigned>(value.property);
+        const unsigned bit = bitOf(value.property);
         if ((named & bit) == 0) {
             named |= bit;
             tween.properties[count++] = Property{value.property, 0, value.value};
@@ -57,6 +64,7 @@ void Tweener::setProperties(Tween& tween, std::initializer_list<TweenTarget> val
                 tween.properties[i].to = value.value;
     }
     tween.propertyCount = count;
+    tween.propertyBits = static_cast<std::uint8_t>(named);
 }
 
 Tweener::Index Tweener::allocate()
@@ -119,9 +127,10 @@ void Tweener::start(Index index)
 {
     Tween& tween = pool_[index];
     tween.started = true;
-    for (std::size_t i = 0; i < tween.propertyCount; ++i)
-        tween.properties[i].from = tween.target->tweenValue(tween.properties[i].property);
     Tweenable* const target = tween.target;
+    Property* const end = tween.properties.data() + tween.propertyCount;
+    for (Property* property = tween.properties.data(); property != end; ++property)
+        property->from = target->tweenValue(property->property);
     if (target->firstMoving_ != NO_TWEEN)
         takeOverFromOthers(index);
     Tween& started = pool_[index];
@@ -146,17 +155,18 @@ void Tweener::stopMoving(const Tween& tween)
 void Tweener::takeOverFromOthers(Index index)
 {
     const Tween& tween = pool_[index];
-    const auto mine = tween.properties.begin();
-    const auto mineEnd = mine + tween.propertyCount;
+    const unsigned mine = tween.propertyBits;
     // An earlier tween left with nothing to move ends here, so the link to the next one is read first.
     for (Index o = tween.target->firstMoving_; o != NO_TWEEN;) {
         Tween& other = pool_[o];
         const Index next = other.nextMoving;
-        const auto theirs = other.properties.begin();
-        const auto kept = std::remove_if(theirs, theirs + other.propertyCount, [&](const Property& p) {
-            return std::any_of(mine, mineEnd, [&](const Property& q) { return q.property == p.property; });
-        });
-        other.propertyCount = static_cast<std::uint8_t>(kept - theirs);
+        if ((other.propertyBits & mine) != 0) {
+            const auto theirs = other.properties.begin();
+            const auto kept = std::remove_if(theirs, theirs + other.propertyCount,
+                                             [mine](const Property& p) { return (mine & bitOf(p.property)) != 0; });
+            other.propertyCount = static_cast<std::uint8_t>(kept - theirs);
+            other.propertyBits = static_cast<std::uint8_t>(other.propertyBits & ~mine);
+        }
         if (other.propertyCount == 0) {
             cancelEndTimer(other);
             release(o);
@@ -178,18 +188,22 @@ void Tweener::apply(const Tween& tween, double nowMs) const
         target->setTweenValue(property->property, property->from + (property->to - property->from) * progress);
 }
 
+void Tweener::setFinalValues(const Tween& tween)
+{
+    Tweenable* const target = tween.target;
+    const Property* const end = tween.properties.data() + tween.propertyCount;
+    for (const Property* property = tween.properties.data(); property != end; ++property)
+        target->setTweenValue(property->property, property->to);
+}
+
 void Tweener::finish(Index index)
 {
     Tween& tween = pool_[index];
-    for (std::size_t i = 0; i < tween.propertyCount; ++i)
-        tween.target->setTweenValue(tween.properties[i].property, tween.properties[i].to);
-    if (!tween.onComplete) {
-        release(index);
-        return;
-    }
+    setFinalValues(tween);
     auto onComplete = std::move(tween.onComplete);
     release(index);
-    onComplete();
+    if (onComplete)
+        onComplete();
 }
 
 void Tweener::cancelEndTimer(const Tween& tween)
@@ -214,9 +228,10 @@ void Tweener::advanceTo(double nowMs)
         const Tween& tween = pool_[i];
         const Index next = tween.next;
         // Its time is up: it stands exactly where it was going and lets go of its slot.
-        if (tween.endTimer == NO_END_TIMER && nowMs >= tween.endMs)
-            finish(i);
-        else
+        if (tween.endTimer == NO_END_TIMER && nowMs >= tween.endMs) {
+            setFinalValues(tween);
+            release(i);
+        } else
             apply(tween, nowMs);
         i = next;
     }

@@ -55,6 +55,7 @@ private:
     // when the clock's time reaches its end.
     static constexpr Scheduler::TimerId NO_END_TIMER = 0;
 
+    static_assert(TWEEN_PROPERTY_COUNT <= 8, "a tween's properties are one bit each of a byte");
     struct Property {
         TweenProperty property = TweenProperty::X;
         double from = 0;
@@ -72,6 +73,7 @@ private:
         bool live = false;
         bool started = false;
         std::uint8_t propertyCount = 0;
+        std::uint8_t propertyBits = 0; // the properties it moves, one bit each
         std::uint32_t generation = 0; // tells the end timer of an earlier tween in this slot apart
         Index previous = NO_TWEEN;
         Index next = NO_TWEEN;
@@ -93,6 +95,8 @@ private:
     void takeOverFromOthers(Index index);
     inline void stopMoving(const Tween& tween);
     inline void apply(const Tween& tween, double nowMs) const;
+    inline void setFinalValues(const Tween& tween);
+    // Sets the final values, then runs the completion, if any, once the slot is free.
     void finish(Index index);
     inline void cancelEndTimer(const Tween& tween);
     void advanceTo(double nowMs);
