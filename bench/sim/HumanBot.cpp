@@ -80,7 +80,7 @@ inline bool HumanBot::seatToPlayMayBeHumans() const
 
 // Asked after every step of the clock, so the cheap questions come first: mostly the
 // computers are playing and no dialog is open.
-HumanBot::Task HumanBot::whatToDo() const
+inline HumanBot::Task HumanBot::taskNow() const
 {
     const PopUpManager* manager = table_.popupManager();
     if (manager == nullptr)
@@ -92,9 +92,14 @@ HumanBot::Task HumanBot::whatToDo() const
     return Task::PlayCard;
 }
 
+HumanBot::Task HumanBot::whatToDo() const
+{
+    return taskNow();
+}
+
 void HumanBot::look()
 {
-    if (pending_ == 0 && whatToDo() != Task::None)
+    if (pending_ == 0 && taskNow() != Task::None)
         startThinking();
 }
 
@@ -110,7 +115,7 @@ void HumanBot::startThinking()
 // The situation is looked at again when the moment comes: what was seen may be gone.
 void HumanBot::act()
 {
-    switch (whatToDo()) {
+    switch (taskNow()) {
     case Task::Deal: deal(); break;
     case Task::Bid: bid(); break;
     case Task::Confirm: confirm(); break;

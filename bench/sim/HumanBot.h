@@ -66,6 +66,7 @@ private:
     void confirm();
     void playCard();
     PopupQuestion* biddingPopup() const;
+    Task taskNow() const;
     bool seatToPlayMayBeHumans() const;
     bool humansTurn() const;
 
