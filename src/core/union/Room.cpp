@@ -9,10 +9,30 @@ constexpr std::uint64_t SCATTER = 0x9E3779B97F4A7C15ULL;  // spreads addresses t
 constexpr int ADDRESS_BITS = 64;
 }  // namespace
 
-std::size_t Room::firstSlotOf(const QChar* data)
+// Defined inline here, where all their callers are, so that they are built into them.
+inline std::size_t Room::firstSlotOf(const QChar* data)
 {
     const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(data));
     return static_cast<std::size_t>((address * SCATTER) >> (ADDRESS_BITS - NAME_SLOT_BITS));
+}
+
+inline std::optional<std::size_t> Room::indexOf(const QString& name) const
+{
+    // A message is named with the vocabulary's own text, whose storage finds its list; a name
+    // built elsewhere is read.
+    const QChar* const data = name.constData();
+    for (std::size_t slot = firstSlotOf(data); slots_[slot].data != nullptr; slot = (slot + 1) % NAME_SLOTS)
+        if (slots_[slot].data == data && slots_[slot].size == name.size())
+            return slots_[slot].index;
+    return indexByContents(name);
+}
+
+std::optional<std::size_t> Room::indexByContents(const QString& name) const
+{
+    for (std::size_t i = 0; i < listeners_.size(); ++i)
+        if (listeners_[i].first == name)
+            return i;
+    return std::nullopt;
 }
 
 void Room::place(const QString& name, std::size_t index)
@@ -24,20 +44,6 @@ void Room::place(const QString& name, std::size_t index)
         slot = (slot + 1) % NAME_SLOTS;
     slots_[slot] = {name.constData(), name.size(), index};
     ++placed_;
-}
-
-std::optional<std::size_t> Room::indexOf(const QString& name) const
-{
-    // A message is named with the vocabulary's own text, whose storage finds its list; a name
-    // built elsewhere is read.
-    const QChar* const data = name.constData();
-    for (std::size_t slot = firstSlotOf(data); slots_[slot].data != nullptr; slot = (slot + 1) % NAME_SLOTS)
-        if (slots_[slot].data == data && slots_[slot].size == name.size())
-            return slots_[slot].index;
-    for (std::size_t i = 0; i < listeners_.size(); ++i)
-        if (listeners_[i].first == name)
-            return i;
-    return std::nullopt;
 }
 
 Room::Entries* Room::listenersOf(const QString& name)

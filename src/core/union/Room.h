@@ -72,6 +72,8 @@ private:
     using Entries = std::vector<std::unique_ptr<Entry>>;
     // Where the name's list is in listeners_, or nothing.
     std::optional<std::size_t> indexOf(const QString& name) const;
+    // The slow half of indexOf, for a name whose text is not the one its list was made with.
+    std::optional<std::size_t> indexByContents(const QString& name) const;
     Entries* listenersOf(const QString& name);
     const Entries* listenersOf(const QString& name) const;
     // Drops the listeners removed during the deliveries that have just ended.
