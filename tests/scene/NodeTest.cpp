@@ -192,23 +192,28 @@ TEST_F(Overlapping, TheTopmostTouchableVisibleNodeWins)
         bool topVisible;
         double topAlpha;
         double topScale;
+        double groupScaleY;
         Node* expected;
     };
     const Case cases[] = {
-        {"the later child lies on top", true, true, 1, 1, &top},
-        {"an untouchable container hides its whole subtree", false, true, 1, 1, &bottom},
-        {"a hidden node is not hit", true, false, 1, 1, &bottom},
-        {"a fully transparent node is not hit", true, true, 0, 1, &bottom},
-        {"a node shrunk to nothing is not hit", true, true, 1, 0, &bottom},
+        {"the later child lies on top", true, true, 1, 1, 1, &top},
+        {"an untouchable container hides its whole subtree", false, true, 1, 1, 1, &bottom},
+        {"a hidden node is not hit", true, false, 1, 1, 1, &bottom},
+        {"a fully transparent node is not hit", true, true, 0, 1, 1, &bottom},
+        {"a node shrunk to nothing is not hit", true, true, 1, 0, 1, &bottom},
+        {"a container shrunk to nothing one way hides its whole subtree", true, true, 1, 1, 0, &bottom},
     };
     for (const Case& c : cases) {
         group.touchable = c.groupTouchable;
+        group.scaleY = c.groupScaleY;
         top.visible = c.topVisible;
         top.alpha = c.topAlpha;
         top.setScale(c.topScale);
         EXPECT_EQ(stage.hitTest({75, 75}), c.expected) << c.what;
+        EXPECT_EQ(stage.hitTest({50, 50}), c.expected) << c.what;  // on the top picture's corner
     }
     group.touchable = true;
+    group.scaleY = 1;
     top.visible = true;
     top.alpha = 1;
     top.setScale(1);

@@ -228,9 +228,11 @@ Node* Node::hitTest(Point stage)
 Node* Node::hitTestLocal(Point local)
 {
     settle();
-    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+    const auto top = children_.rbegin();
+    const auto bottom = children_.rend();
+    for (auto it = top; it != bottom; ++it) {
         Node* node = *it;
-        if (!node->takesTouches())
+        if (!node->mayTakeTouches())
             continue;
         Point inNode = node->fromParent(local);
         while (node->kind_ == Kind::Container) {
@@ -240,11 +242,11 @@ Node* Node::hitTestLocal(Point local)
             inNode = sole->fromParent(inNode);
             node = sole;
         }
-        if (!node->children_.empty()) {
-            if (Node* hit = node->hitTestLocal(inNode))
-                return hit;
-        } else if (node->holds(inNode)) {
-            return node;
+        if (node->children_.empty()) {
+            if (node->holds(inNode))
+                return node;
+        } else if (Node* hit = node->hitTestLocal(inNode)) {
+            return hit;
         }
     }
     return holds(local) ? this : nullptr;

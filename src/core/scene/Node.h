@@ -135,24 +135,23 @@ private:
     // This node and its visible descendants, in own coordinates and in the parent's.
     Rect localBounds() const;
     Rect boundsInParent() const;
-    // Shown, not faded out, not shrunk to nothing: the finger can reach it.
-    bool takesTouches() const
-    {
-        return visible && touchable && alpha > 0 && scaleX != 0 && scaleY != 0;
-    }
-    // A point of the parent's coordinates in this node's own; the node takes touches.
+    // Shown and not faded out: the finger may reach it. A node shrunk to nothing needs no look of
+    // its own: it maps every point to an infinity or to not-a-number, which no rectangle of it or
+    // of its subtree holds.
+    bool mayTakeTouches() const { return visible && touchable && alpha > 0; }
+    // A point of the parent's coordinates in this node's own.
     Point fromParent(Point p) const { return {(p.x - x) / scaleX, (p.y - y) / scaleY}; }
     // Most nodes are not scaled: a division by one gives the very same number, and each level's
     // division waits for the one above it on the way down from the stage.
     static double unscaled(double offset, double scale) { return scale == 1 ? offset : offset / scale; }
     // A container whose touches can only go to one child sends every touch there: a card shows
     // one of its two faces, and a face holds one picture. nullptr when no child or more than one
-    // takes touches.
+    // may take touches.
     Node* soleTouchableChild() const
     {
         Node* sole = nullptr;
         for (Node* child : children_) {
-            if (!child->takesTouches())
+            if (!child->mayTakeTouches())
                 continue;
             if (sole != nullptr)
                 return nullptr;
@@ -165,7 +164,7 @@ private:
     {
         return kind_ != Kind::Container && local.x >= 0 && local.y >= 0 && local.x < width && local.y < height;
     }
-    // The point in own coordinates; this node takes touches (the caller looked).
+    // The point in own coordinates; this node may take touches (the caller looked).
     Node* hitTestLocal(Point local);
 
     // Putting a child on top only stamps it; the list is put in drawing order when it is next
