@@ -40,54 +40,64 @@ TEST(Node, AddingAChildThatIsAlreadyThereMovesItToTheTop)
 
 // Children put on top are only stamped until the order is read: after any mix of additions,
 // insertions, removals and moves to the top, the order read is that of a plain list doing each
-// step at once.
+// step at once, whether it is read every few steps or only after hundreds of moves to the top
+// (an insertion reads the order too, so those runs have none).
 TEST(Node, TheDrawingOrderReadIsThatOfEveryStepDoneAtOnce)
 {
     constexpr int NODES = 8;
-    constexpr int STEPS = 400;
-    Node parent, elsewhere;
-    std::vector<Node> nodes(NODES);
-    std::vector<Node*> model;
-    std::uint32_t seed = 12345;
-    const auto next = [&seed](std::uint32_t below) {
-        seed = seed * 1664525u + 1013904223u;
-        return (seed >> 16) % below;
+    constexpr int STEPS = 1500;
+    struct Pass {
+        std::uint32_t readOneIn;
+        bool insertions;
     };
-    for (int step = 0; step < STEPS; ++step) {
-        Node* node = &nodes[next(NODES)];
-        const auto there = std::find(model.begin(), model.end(), node);
-        switch (next(5)) {
-        case 0:
-        case 1:
-            parent.addChild(node);
-            if (there != model.end())
-                model.erase(there);
-            model.push_back(node);
-            break;
-        case 2: {
-            if (there != model.end())
-                model.erase(there);
-            const std::size_t index = next(static_cast<std::uint32_t>(model.size()) + 2);
-            parent.addChildAt(node, index);
-            model.insert(model.begin() + static_cast<std::ptrdiff_t>(std::min(index, model.size())), node);
-            break;
+    for (const Pass pass : {Pass{3, true}, Pass{700, false}}) {
+        Node parent, elsewhere;
+        std::vector<Node> nodes(NODES);
+        std::vector<Node*> model;
+        std::uint32_t seed = 12345;
+        const auto next = [&seed](std::uint32_t below) {
+            seed = seed * 1664525u + 1013904223u;
+            return (seed >> 16) % below;
+        };
+        for (int step = 0; step < STEPS; ++step) {
+            Node* node = &nodes[next(NODES)];
+            const auto there = std::find(model.begin(), model.end(), node);
+            const std::uint32_t op = next(5);
+            if (op == 2 && !pass.insertions)
+                continue;
+            switch (op) {
+            case 0:
+            case 1:
+                parent.addChild(node);
+                if (there != model.end())
+                    model.erase(there);
+                model.push_back(node);
+                break;
+            case 2: {
+                if (there != model.end())
+                    model.erase(there);
+                const std::size_t index = next(static_cast<std::uint32_t>(model.size()) + 2);
+                parent.addChildAt(node, index);
+                model.insert(model.begin() + static_cast<std::ptrdiff_t>(std::min(index, model.size())), node);
+                break;
+            }
+            case 3:
+                parent.removeChild(node);
+                if (there != model.end())
+                    model.erase(there);
+                break;
+            case 4:
+                elsewhere.addChild(node);
+                if (there != model.end())
+                    model.erase(there);
+                break;
+            }
+            if (next(pass.readOneIn) == 0) {
+                ASSERT_EQ(parent.children(), model) << "after step " << step << ", read one in " << pass.readOneIn;
+            }
         }
-        case 3:
-            parent.removeChild(node);
-            if (there != model.end())
-                model.erase(there);
-            break;
-        case 4:
-            elsewhere.addChild(node);
-            if (there != model.end())
-                model.erase(there);
-            break;
-        }
-        if (next(3) == 0) {
-            ASSERT_EQ(parent.children(), model) << "after step " << step;
-        }
+        EXPECT_EQ(parent.children(), model);
     }
-    EXPECT_EQ(parent.children(), model);
 }
 
 TEST(Node, EachTweenPropertyMovesItsOwnField)

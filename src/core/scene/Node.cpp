@@ -2,6 +2,7 @@
 #include "scene/AtlasSizes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 
@@ -64,8 +65,32 @@ void Node::adopt(Node* child)
 }
 
 // Those not put on top since the last time keep their order, below the others; those put on
-// top lie in the order they were put there.
+// top lie in the order they were put there. The stamps handed out since the last look are one
+// run of numbers, and each child put on top holds one of them: a short run is a row of places
+// the children drop into in order, with no sorting.
 void Node::putInDrawingOrder() const
+{
+    const std::uint64_t run = stampClock_ - settledStamp_;
+    if (run > SHORT_STAMP_RUN) {
+        sortPutOnTop();
+        return;
+    }
+    std::array<Node*, SHORT_STAMP_RUN> putOnTop;
+    std::fill_n(putOnTop.begin(), run, nullptr);
+    auto kept = children_.begin();
+    for (Node* child : children_) {
+        if (child->stamp_ > settledStamp_)
+            putOnTop[child->stamp_ - settledStamp_ - 1] = child;
+        else
+            *kept++ = child;
+    }
+    for (std::uint64_t i = 0; i < run; ++i)
+        if (putOnTop[i] != nullptr)
+            *kept++ = putOnTop[i];
+    settledStamp_ = stampClock_;
+}
+
+void Node::sortPutOnTop() const
 {
     auto top = children_.begin();
     for (auto it = children_.begin(); it != children_.end(); ++it)

@@ -175,10 +175,14 @@ private:
             putInDrawingOrder();
     }
     void putInDrawingOrder() const;
+    // The same for many children put on top between two looks.
+    void sortPutOnTop() const;
     // Takes the child away from its parent, if any, and appends it here.
     void adopt(Node* child);
 
     static constexpr std::uint64_t UNSTAMPED = 0;
+    // Children put on top between two looks at the order: a trick, a hand, a whole deal.
+    static constexpr std::size_t SHORT_STAMP_RUN = 256;
 
     Kind kind_ = Kind::Container;
     Node* parent_ = nullptr;
