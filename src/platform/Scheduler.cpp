@@ -32,24 +32,22 @@ Scheduler::TimerId Scheduler::repeating(double intervalMs, Callback callback)
 
 std::uint32_t Scheduler::claimSlot(double interval)
 {
-    std::uint32_t index = 0;
-    if (freeSlots_.empty()) {
+    std::uint32_t index = firstFree_;
+    if (index == NO_SLOT) {
         index = static_cast<std::uint32_t>(slots_.size());
         slots_.emplace_back();
     } else {
-        index = freeSlots_.back();
-        freeSlots_.pop_back();
+        firstFree_ = slots_[index].nextFree;
     }
     Slot& slot = slots_[index];
     slot.interval = interval;
-    slot.active = true;
     ++slot.generation;
     return index;
 }
 
 Scheduler::TimerId Scheduler::enqueue(std::uint32_t slot, double delayMs)
 {
-    queue_.push(TimerQueue::Entry{now_ + std::max(delayMs, 0.0), nextSequence_++, slot});
+    queue_.push(TimerQueue::Entry{now_ + std::max(delayMs, 0.0), slot});
     notifyScheduleChanged();
     return idOf(slot, slots_[slot].generation);
 }
@@ -57,10 +55,10 @@ Scheduler::TimerId Scheduler::enqueue(std::uint32_t slot, double delayMs)
 void Scheduler::release(std::uint32_t index)
 {
     Slot& slot = slots_[index];
-    queue_.remove(index);
-    slot.active = false;
+    ++slot.generation;
     slot.task.clear();
-    freeSlots_.push_back(index);
+    slot.nextFree = firstFree_;
+    firstFree_ = index;
 }
 
 const Scheduler::Slot* Scheduler::find(TimerId id) const
@@ -69,14 +67,18 @@ const Scheduler::Slot* Scheduler::find(TimerId id) const
     if (index >= slots_.size())
         return nullptr;
     const Slot& slot = slots_[index];
-    return slot.active && idOf(static_cast<std::uint32_t>(index), slot.generation) == id ? &slot : nullptr;
+    // A free slot's generation is even; an id never carries an even one.
+    const bool holdsTimer = (slot.generation & 1U) != 0;
+    return holdsTimer && slot.generation == (id >> SLOT_BITS) ? &slot : nullptr;
 }
 
 void Scheduler::cancel(TimerId id)
 {
     if (find(id) == nullptr)
         return;
-    release(static_cast<std::uint32_t>(id & SLOT_MASK));
+    const auto slot = static_cast<std::uint32_t>(id & SLOT_MASK);
+    queue_.remove(slot);
+    release(slot);
     notifyScheduleChanged();
 }
 
@@ -85,24 +87,24 @@ bool Scheduler::fireNext(double targetMs)
     if (queue_.empty() || queue_.front().deadline > targetMs)
         return false;
     const TimerQueue::Entry first = queue_.pop();
-    const TimerId id = idOf(first.timer, slots_[first.timer].generation);
+    const std::uint32_t generation = slots_[first.timer].generation;
     if (first.deadline > now_)
         setNow(first.deadline);
     // The time observers run first, and one may have cancelled this very timer (a tween that
-    // takes over cancels the end of the one it replaces).
-    Slot* timer = find(id);
-    if (timer == nullptr) {
+    // takes over cancels the end of the one it replaces), or even let a new timer take its slot.
+    Slot& timer = slots_[first.timer];
+    if (timer.generation != generation) {
         notifyScheduleChanged();
         return true;
     }
     // The task runs from here: it may cancel its own timer or schedule new ones, which may move
     // the slots.
-    if (timer->interval > 0) {
-        const TimerTask task = timer->task;
-        queue_.push(TimerQueue::Entry{first.deadline + timer->interval, nextSequence_++, first.timer});
+    if (timer.interval > 0) {
+        const TimerTask task = timer.task;
+        queue_.push(TimerQueue::Entry{first.deadline + timer.interval, first.timer});
         task();
     } else {
-        const TimerTask task = std::move(timer->task);
+        const TimerTask task = std::move(timer.task);
         release(first.timer);
         task();
     }

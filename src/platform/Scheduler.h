@@ -66,21 +66,22 @@ public:
 
 private:
     // A timer lives in a slot that the next timer reuses once it is done, so a game's hundreds of
-    // timers need no memory of their own; the id names the slot and its generation, so the id of
-    // a finished timer never reaches the one that reuses its slot.
+    // timers need no memory of their own. The generation counts up when the slot is taken and
+    // again when it is let go, so it is odd exactly while the slot holds a timer; the id names the
+    // slot and its generation, so the id of a finished timer never reaches the one that reuses it.
     struct Slot {
         TimerTask task;
         double interval = 0; // 0 for one-shot timers
         std::uint32_t generation = 0;
-        bool active = false;
+        std::uint32_t nextFree = NO_SLOT;
     };
+    static constexpr std::uint32_t NO_SLOT = 0xFFFFFFFF;
 
     // A free slot for a new timer, whose task the caller then sets before it is enqueued.
     std::uint32_t claimSlot(double interval);
     TimerId enqueue(std::uint32_t slot, double delayMs);
     void release(std::uint32_t slot);
     const Slot* find(TimerId id) const;
-    Slot* find(TimerId id) { return const_cast<Slot*>(std::as_const(*this).find(id)); }
     void setNow(double t);
     void notifyScheduleChanged()
     {
@@ -89,9 +90,8 @@ private:
     }
 
     double now_ = 0;
-    std::uint64_t nextSequence_ = 0;
     std::vector<Slot> slots_;
-    std::vector<std::uint32_t> freeSlots_;
+    std::uint32_t firstFree_ = NO_SLOT;
     TimerQueue queue_; // the timers waiting, by slot
     std::vector<TimeObserver> observers_;
     std::function<void()> onScheduleChanged_;
