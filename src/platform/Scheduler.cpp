@@ -24,10 +24,14 @@ Scheduler::TimerId Scheduler::singleShot(double delayMs, Callback callback)
 
 Scheduler::TimerId Scheduler::repeating(double intervalMs, Callback callback)
 {
-    const double interval = std::max(intervalMs, MIN_REPEAT_INTERVAL_MS);
-    const std::uint32_t slot = claimSlot(interval);
+    const std::uint32_t slot = claimSlot(repeatInterval(intervalMs));
     slots_[slot].task.assign(std::move(callback));
-    return enqueue(slot, interval);
+    return enqueue(slot, slots_[slot].interval);
+}
+
+double Scheduler::repeatInterval(double intervalMs)
+{
+    return std::max(intervalMs, MIN_REPEAT_INTERVAL_MS);
 }
 
 std::uint32_t Scheduler::claimSlot(double interval)

@@ -19,6 +19,7 @@ public:
     using Callback = std::function<void()>;
     // Runs whenever virtual time moves, before the timers due at that moment fire.
     using TimeObserver = std::function<void(double nowMs)>;
+    using ObserverTask = InPlaceTask<double>;
 
     Scheduler() = default;
     Scheduler(const Scheduler&) = delete;
@@ -39,6 +40,14 @@ public:
     }
     // Fires every intervalMs (at least 1 ms) until cancelled; the first time intervalMs from now.
     TimerId repeating(double intervalMs, Callback callback);
+    template <typename F>
+        requires TimerTask::fitsInPlace<std::decay_t<F>>
+    TimerId repeating(double intervalMs, F&& callback)
+    {
+        const std::uint32_t slot = claimSlot(repeatInterval(intervalMs));
+        slots_[slot].task.emplace(static_cast<const std::decay_t<F>&>(callback));
+        return enqueue(slot, slots_[slot].interval);
+    }
     // Cancelling an unknown or finished timer does nothing; a timer may cancel itself while it fires.
     void cancel(TimerId id);
     bool isActive(TimerId id) const { return find(id) != nullptr; }
@@ -60,7 +69,14 @@ public:
     }
     std::size_t pendingCount() const { return queue_.size(); }
 
-    void addTimeObserver(TimeObserver observer) { observers_.push_back(std::move(observer)); }
+    void addTimeObserver(TimeObserver observer) { observers_.emplace_back().assign(std::move(observer)); }
+    // The same for a small lambda that copies as plain bytes, such as [this].
+    template <typename F>
+        requires ObserverTask::fitsInPlace<std::decay_t<F>>
+    void addTimeObserver(F&& observer)
+    {
+        observers_.emplace_back().emplace(static_cast<const std::decay_t<F>&>(observer));
+    }
     // Called whenever the earliest deadline may have changed; the app re-arms its real timer.
     void setOnScheduleChanged(std::function<void()> callback) { onScheduleChanged_ = std::move(callback); }
 
@@ -77,6 +93,7 @@ private:
     };
     static constexpr std::uint32_t NO_SLOT = 0xFFFFFFFF;
 
+    static double repeatInterval(double intervalMs);
     // A free slot for a new timer, whose task the caller then sets before it is enqueued.
     std::uint32_t claimSlot(double interval);
     TimerId enqueue(std::uint32_t slot, double delayMs);
@@ -93,7 +110,7 @@ private:
     std::vector<Slot> slots_;
     std::uint32_t firstFree_ = NO_SLOT;
     TimerQueue queue_; // the timers waiting, by slot
-    std::vector<TimeObserver> observers_;
+    std::vector<ObserverTask> observers_;
     std::function<void()> onScheduleChanged_;
 };
 

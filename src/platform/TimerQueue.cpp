@@ -18,13 +18,6 @@ void TimerQueue::push(const Entry& entry)
     entries_[at] = entry;
 }
 
-TimerQueue::Entry TimerQueue::pop()
-{
-    const Entry earliest = entries_[first_++];
-    restartWhenEmpty();
-    return earliest;
-}
-
 void TimerQueue::remove(Timer timer)
 {
     // Only cancelled timers come here, and few wait at a time: looking for the timer is cheaper
@@ -35,14 +28,6 @@ void TimerQueue::remove(Timer timer)
         entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
         restartWhenEmpty();
         return;
-    }
-}
-
-void TimerQueue::restartWhenEmpty()
-{
-    if (empty()) {
-        entries_.clear();
-        first_ = 0;
     }
 }
 

@@ -26,7 +26,12 @@ public:
     // most once.
     void push(const Entry& entry);
     // Takes out the earliest; only when not empty.
-    Entry pop();
+    Entry pop()
+    {
+        const Entry earliest = entries_[first_++];
+        restartWhenEmpty();
+        return earliest;
+    }
     // Takes the timer out wherever it stands; one that is not in the queue is left alone.
     void remove(Timer timer);
 
@@ -34,7 +39,13 @@ private:
     // Fired entries are dropped from the front of the run once there are this many.
     static constexpr std::size_t FIRED_KEPT = 32;
 
-    void restartWhenEmpty();
+    void restartWhenEmpty()
+    {
+        if (empty()) {
+            entries_.clear();
+            first_ = 0;
+        }
+    }
 
     std::vector<Entry> entries_; // sorted, earliest first, from first_ on; before it they have fired
     std::size_t first_ = 0;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <vector>
 
 using platform::Scheduler;
 using platform::Tweener;
@@ -72,6 +74,48 @@ TEST(SchedulerObserver, ATweenThatTakesOverAsTheOtherEndsReplacesItCleanly)
     EXPECT_EQ(secondDone, 1);
     EXPECT_DOUBLE_EQ(box.values[P::X], 300);
     EXPECT_FALSE(tweener.isTweening(&box));
+}
+
+} // namespace
+
+namespace {
+
+// An observer that cancels the timer due at its moment and schedules a new one lets the new one
+// take the very slot of the cancelled one: the new one must wait for its own moment.
+TEST(SchedulerObserver, ATimerThatTakesTheSlotOfOneCancelledByAnObserverWaitsForItsOwnMoment)
+{
+    Scheduler clock;
+    std::vector<double> fired;
+    const Scheduler::TimerId doomed = clock.singleShot(100, [&] { fired.push_back(-1); });
+    bool replaced = false;
+    clock.addTimeObserver([&](double now) {
+        if (now >= 100 && !replaced) {
+            replaced = true;
+            clock.cancel(doomed);
+            clock.singleShot(50, [&] { fired.push_back(clock.now()); });
+        }
+    });
+    EXPECT_TRUE(clock.fireNext(100));
+    EXPECT_TRUE(fired.empty());
+    EXPECT_EQ(clock.nextDeadline(), 150);
+    clock.advanceBy(100);
+    EXPECT_EQ(fired, (std::vector<double>{150}));
+}
+
+// Observers small enough to be kept in place and those in a std::function run alike, in the order
+// they were added, once for every moment the clock moves to.
+TEST(SchedulerObserver, ObserversRunInTheOrderTheyWereAddedWhateverTheirSize)
+{
+    Scheduler clock;
+    std::vector<std::string> seen;
+    std::vector<std::string>* log = &seen;
+    const std::string big = "big";
+    clock.addTimeObserver([log](double now) { log->push_back("small " + std::to_string(static_cast<int>(now))); });
+    clock.addTimeObserver([log, big](double now) { log->push_back(big + " " + std::to_string(static_cast<int>(now))); });
+    clock.singleShot(10, [log] { log->push_back("timer"); });
+    clock.advanceBy(10);
+    clock.advanceBy(5);
+    EXPECT_EQ(seen, (std::vector<std::string>{"small 10", "big 10", "timer", "small 15", "big 15"}));
 }
 
 } // namespace

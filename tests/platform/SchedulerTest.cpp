@@ -148,3 +148,59 @@ TEST(Scheduler, CancellingFromAnywhereInTheQueueKeepsTheOrderOfTheRest)
     EXPECT_EQ(fired, expected);
     EXPECT_EQ(s.pendingCount(), 0u);
 }
+
+// No id the clock never handed out names a timer, whether its slot is free, taken by another
+// timer, or does not exist.
+TEST(Scheduler, AnIdNeverHandedOutNamesNoTimer)
+{
+    Scheduler s;
+    int fired = 0;
+    const auto first = s.singleShot(1, [&fired] { ++fired; });
+    s.advanceBy(1);
+    const auto second = s.singleShot(5, [&fired] { ++fired; });
+    const Scheduler::TimerId slotOfSecond = second & 0xFFFFFFFFU;
+    for (const Scheduler::TimerId stranger :
+         {Scheduler::TimerId{0}, slotOfSecond, first + (Scheduler::TimerId{1} << 32), second + 7}) {
+        EXPECT_FALSE(s.isActive(stranger)) << stranger;
+        s.cancel(stranger);
+    }
+    EXPECT_TRUE(s.isActive(second));
+    s.advanceBy(5);
+    EXPECT_EQ(fired, 2);
+}
+
+// A timer's callback is kept in the timer itself when it is small and plain, in a std::function
+// otherwise; one-shot and repeating timers must behave the same either way, cancelling themselves
+// while they fire included (harmless for a one-shot, the end of a repeating one).
+TEST(Scheduler, SmallAndBigCallbacksFireAndCancelThemselvesAlike)
+{
+    for (const bool repeating : {false, true}) {
+        for (const bool big : {false, true}) {
+            SCOPED_TRACE(std::string(repeating ? "repeating" : "one-shot") + (big ? ", big" : ", small"));
+            Scheduler s;
+            struct Firing {
+                Scheduler* clock;
+                std::size_t cancelAt;
+                std::vector<double> times;
+                Scheduler::TimerId id = 0;
+            } firing{&s, repeating ? 3U : 1U, {}};
+            Firing* f = &firing;
+            const auto tick = [f] {
+                f->times.push_back(f->clock->now());
+                if (f->times.size() == f->cancelAt)
+                    f->clock->cancel(f->id);
+            };
+            const auto schedule = [&](auto callback) {
+                return repeating ? s.repeating(10, std::move(callback)) : s.singleShot(10, std::move(callback));
+            };
+            firing.id = big ? schedule(Scheduler::Callback(tick)) : schedule(tick);
+            s.singleShot(35, [f] { f->times.push_back(-f->clock->now()); });
+            s.advanceBy(100);
+            const std::vector<double> expected =
+                repeating ? std::vector<double>{10, 20, 30, -35} : std::vector<double>{10, -35};
+            EXPECT_EQ(firing.times, expected);
+            EXPECT_FALSE(s.isActive(firing.id));
+            EXPECT_EQ(s.pendingCount(), 0U);
+        }
+    }
+}

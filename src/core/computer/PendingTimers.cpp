@@ -6,27 +6,20 @@ namespace tarvel {
 
 PendingTimers::~PendingTimers()
 {
-    for (const Pending& timer : pending_)
-        scheduler_.cancel(timer.id);
+    // The ids of fired timers are still here; cancelling them does nothing.
+    for (const platform::Scheduler::TimerId id : ids_)
+        scheduler_.cancel(id);
 }
 
-void PendingTimers::singleShot(double delayMs, platform::Scheduler::Callback callback)
+std::size_t PendingTimers::count() const
 {
-    // The id is known only once scheduled; the timer never fires before that.
-    const std::uint64_t number = nextNumber_++;
-    const auto id = scheduler_.singleShot(delayMs, [this, number] { fire(number); });
-    pending_.push_back(Pending{number, id, std::move(callback)});
+    return static_cast<std::size_t>(std::count_if(
+        ids_.begin(), ids_.end(), [this](platform::Scheduler::TimerId id) { return scheduler_.isActive(id); }));
 }
 
-void PendingTimers::fire(std::uint64_t number)
+void PendingTimers::forgetFired()
 {
-    const auto it = std::find_if(pending_.begin(), pending_.end(),
-                                 [number](const Pending& timer) { return timer.number == number; });
-    if (it == pending_.end())
-        return;
-    const platform::Scheduler::Callback callback = std::move(it->callback);
-    pending_.erase(it);
-    callback();
+    std::erase_if(ids_, [this](platform::Scheduler::TimerId id) { return !scheduler_.isActive(id); });
 }
 
 }  // namespace tarvel

@@ -4,7 +4,8 @@
 
 #include "platform/Scheduler.h"
 
-#include <cstdint>
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace tarvel {
@@ -16,21 +17,22 @@ public:
     PendingTimers& operator=(const PendingTimers&) = delete;
     ~PendingTimers();
 
-    void singleShot(double delayMs, platform::Scheduler::Callback callback);
-    std::size_t count() const { return pending_.size(); }
+    // The callback goes to the clock as it is (a small one is kept in the timer itself); only its
+    // timer's id is kept here.
+    template <typename F> void singleShot(double delayMs, F&& callback)
+    {
+        forgetFired();
+        ids_.push_back(scheduler_.singleShot(delayMs, std::forward<F>(callback)));
+    }
+    std::size_t count() const;
 
 private:
-    // The callbacks are kept here, so the scheduler's own is small: it names the timer.
-    struct Pending {
-        std::uint64_t number;
-        platform::Scheduler::TimerId id;
-        platform::Scheduler::Callback callback;
-    };
-    void fire(std::uint64_t number);
+    // An agent has one or two timers waiting at a time, so the fired ones are let go of whenever
+    // it asks for a new one.
+    void forgetFired();
 
     platform::Scheduler& scheduler_;
-    std::vector<Pending> pending_;
-    std::uint64_t nextNumber_ = 0;
+    std::vector<platform::Scheduler::TimerId> ids_;
 };
 
 }  // namespace tarvel
