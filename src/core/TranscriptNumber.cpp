@@ -94,13 +94,32 @@ char* putFixed(char* out, std::uint64_t digits, int integerDigits)
     return out + length + 1;
 }
 
-// A whole number below 1e15, its digits counted first so that they go straight to their place.
-char* putWhole(char* out, long long value)
+// Whole numbers below a thousand are the most by far (a card's place in a hand, a seat, a
+// pixel): their digits come from a table, the count of them in the fourth byte.
+constexpr std::uint32_t SMALL_WHOLE_END = 1000;
+constexpr std::size_t SMALL_WHOLE_BYTES = 4;
+constexpr auto smallWholes()
 {
-    auto magnitude = static_cast<std::uint64_t>(value);
-    if (value < 0) {
-        *out++ = '-';
-        magnitude = 0 - magnitude;
+    std::array<std::array<char, SMALL_WHOLE_BYTES>, SMALL_WHOLE_END> table{};
+    for (std::uint32_t i = 0; i < SMALL_WHOLE_END; ++i) {
+        const int count = i < DECIMAL ? 1 : i < HUNDRED ? 2 : 3;
+        std::uint32_t rest = i;
+        for (int at = count - 1; at >= 0; --at, rest /= DECIMAL)
+            table[i][static_cast<std::size_t>(at)] = static_cast<char>('0' + rest % DECIMAL);
+        table[i][SMALL_WHOLE_BYTES - 1] = static_cast<char>(count);
+    }
+    return table;
+}
+constexpr auto SMALL_WHOLES = smallWholes();
+
+// The digits of a whole number below 1e15, counted first so that they go straight to their
+// place.
+char* putMagnitude(char* out, std::uint64_t magnitude)
+{
+    if (magnitude < SMALL_WHOLE_END) {
+        const auto& small = SMALL_WHOLES[magnitude];
+        std::memcpy(out, small.data(), SMALL_WHOLE_BYTES);
+        return out + small[SMALL_WHOLE_BYTES - 1];
     }
     int count = 1;
     for (std::uint64_t power = DECIMAL; magnitude >= power; power *= DECIMAL)
@@ -109,6 +128,41 @@ char* putWhole(char* out, long long value)
     for (char* p = end; p != out; magnitude /= DECIMAL)
         *--p = static_cast<char>('0' + magnitude % DECIMAL);
     return end;
+}
+
+char* putWhole(char* out, long long value)
+{
+    auto magnitude = static_cast<std::uint64_t>(value);
+    if (value < 0) {
+        *out++ = '-';
+        magnitude = 0 - magnitude;
+    }
+    return putMagnitude(out, magnitude);
+}
+
+// A number with one decimal (where a card lies on the table, often a tenth off a whole
+// pixel). When the number is the nearest one to a tenth of a whole number below 1e15, the
+// difference is below half a unit of its fifteenth digit: those are its digits. False for
+// any other number.
+bool putTenths(char*& out, double value)
+{
+    constexpr double TEN = DECIMAL;
+    const double tenfold = value * TEN;
+    if (!(std::abs(tenfold) < WHOLE_NUMBER_LIMIT))
+        return false;
+    const auto tenths = static_cast<long long>(tenfold);
+    if (static_cast<double>(tenths) != tenfold || static_cast<double>(tenths) / TEN != value)
+        return false;
+    auto magnitude = static_cast<std::uint64_t>(tenths);
+    if (tenths < 0) {
+        *out++ = '-';
+        magnitude = 0 - magnitude;
+    }
+    // The number is not whole, so its last digit is not a zero.
+    out = putMagnitude(out, magnitude / DECIMAL);
+    *out++ = '.';
+    *out++ = static_cast<char>('0' + magnitude % DECIMAL);
+    return true;
 }
 
 #if defined(__SIZEOF_INT128__)
@@ -199,6 +253,8 @@ char* writeNumber(char* out, double value)
         const auto whole = static_cast<long long>(value);
         if (static_cast<double>(whole) == value)
             return putWhole(out, whole);
+        if (putTenths(out, value))
+            return out;
         if (magnitude >= FIXED_NOTATION_MIN) {
             char* const start = out;
             if (value < 0)

@@ -65,6 +65,22 @@ TEST(TranscriptWriterFormat, NumbersReadAsQtWritesThemWithFifteenDigits)
     }
 }
 
+// Whole numbers below a thousand and numbers with one decimal have short ways of their own:
+// every one of them near zero, and the ones at the far ends of those ways.
+TEST(TranscriptWriterFormat, SmallWholeNumbersAndTenthsReadAsQtWritesThem)
+{
+    for (int n = -30000; n <= 30000; ++n) {
+        ASSERT_EQ(written(n), qtNumber(n)) << n;
+        ASSERT_EQ(written(n / 10.0), qtNumber(n / 10.0)) << n;
+        ASSERT_EQ(written(n / 100.0), qtNumber(n / 100.0)) << n;
+        ASSERT_EQ(written(n * 0.1), qtNumber(n * 0.1)) << n;
+    }
+    const double far[] = {99999999999999.9, -99999999999999.9, 12345678901234.5, 999999999999999.0 / 10,
+                          1e15 / 10 + 0.5, 4503599627370495.5 / 10, 0.1, -0.1, 0.30000000000000004, 999.9, 1000.1};
+    for (const double v : far)
+        EXPECT_EQ(written(v), qtNumber(v)) << v;
+}
+
 // A plain text is copied several characters at a time: a character to escape or encode is
 // found at every place of a text of any length.
 TEST(TranscriptWriterFormat, EveryCharacterOfALongerTextIsCheckedForEscapes)
