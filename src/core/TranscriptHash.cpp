@@ -1,59 +1,14 @@
 #include "TranscriptHash.h"
 
-#include <bit>
-#include <cstring>
-
 namespace tarvel {
 
 namespace {
 
-constexpr std::size_t WORD_BYTES = 8;
-constexpr int BITS_PER_BYTE = 8;
-// The multiply carries each bit only upwards; the turn brings the well-mixed top bits down to
-// where the next word's multiply spreads them again.
-constexpr int WORD_TURN = 29;
-// Odd, so that multiplying by them loses nothing: each step below can be undone, which is why
-// a single changed word always changes the result.
-constexpr std::uint64_t WORD_FACTOR = 0x9e3779b97f4a7c15ULL;
 constexpr std::uint64_t FINAL_FACTOR_1 = 0xff51afd7ed558ccdULL;
 constexpr std::uint64_t FINAL_FACTOR_2 = 0xc4ceb9fe1a85ec53ULL;
 constexpr int FINAL_SHIFT = 33;
 
-// The first byte is the lowest on every machine, so the hash does not depend on byte order.
-std::uint64_t loadWord(const char* bytes)
-{
-    std::uint64_t word = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(&word, bytes, WORD_BYTES);
-    } else {
-        for (std::size_t i = 0; i < WORD_BYTES; ++i)
-            word |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (i * BITS_PER_BYTE);
-    }
-    return word;
-}
-
-std::uint64_t mixed(std::uint64_t state, std::uint64_t word)
-{
-    return std::rotl((state ^ word) * WORD_FACTOR, WORD_TURN);
-}
-
-// Two words a round: the loop's own steps cost little beside the hash.
-std::uint64_t mixedWords(std::uint64_t state, const char* bytes, std::size_t words)
-{
-    for (; words >= 2; words -= 2, bytes += 2 * WORD_BYTES)
-        state = mixed(mixed(state, loadWord(bytes)), loadWord(bytes + WORD_BYTES));
-    if (words > 0)
-        state = mixed(state, loadWord(bytes));
-    return state;
-}
-
 }  // namespace
-
-void TranscriptHash::addWords(const char* bytes, std::size_t words)
-{
-    length_ += words * WORD_BYTES;
-    state_ = mixedWords(state_, bytes, words);
-}
 
 void TranscriptHash::add(const char* bytes, std::size_t size)
 {

@@ -157,7 +157,7 @@ char* TranscriptWriter::putText(char* out, const QString& text)
 }
 
 // Only for the fields of a message, whose room was made sure of before its line was begun.
-char* TranscriptWriter::putShort(char* out, const ShortJson& json)
+inline char* TranscriptWriter::putShort(char* out, const ShortJson& json)
 {
     std::memcpy(out, json.bytes.data(), ShortJson::ROOM);
     return out + json.length;
@@ -166,7 +166,7 @@ char* TranscriptWriter::putShort(char* out, const ShortJson& json)
 // A slot keeps the text that came again in front, and the one that came last behind it: texts
 // made for one question or one answer pass through the back, and do not push out the card
 // names and the players' identifiers, which come again and again.
-char* TranscriptWriter::putRecurringText(char* out, const QString& text)
+inline char* TranscriptWriter::putRecurringText(char* out, const QString& text)
 {
     KeptPair& slot = kept_[slotOf<KEPT_SLOT_BITS>(text.constData())];
     if (slot[0].holds(text))
@@ -195,7 +195,7 @@ char* TranscriptWriter::putNewText(char* out, KeptText& kept, const QString& tex
     return end;
 }
 
-char* TranscriptWriter::putName(char* out, const QString& name)
+inline char* TranscriptWriter::putName(char* out, const QString& name)
 {
     static const KnownNames known;
     if (const ShortJson* json = known.find(name))
@@ -219,7 +219,7 @@ char* TranscriptWriter::putList(char* out, const QStringList& texts)
     return out;
 }
 
-char* TranscriptWriter::putTime(char* out, double t)
+inline char* TranscriptWriter::putTime(char* out, double t)
 {
     if (std::bit_cast<std::uint64_t>(t) != std::bit_cast<std::uint64_t>(lastTime_)) {
         lastTime_ = t;
@@ -227,6 +227,21 @@ char* TranscriptWriter::putTime(char* out, double t)
     }
     std::memcpy(out, lastTimeText_.data(), TIME_TEXT_ROOM);
     return out + lastTimeLength_;
+}
+
+inline void TranscriptWriter::finish(char* end)
+{
+    // Every line was given room for its tail, newline and a word after it included.
+    *end++ = '\n';
+    char* const begin = line_.data();
+    const auto size = static_cast<std::size_t>(end - begin);
+    const std::size_t words = size / WORD_BYTES;
+    hash_.addWords(begin, words);
+    ++lines_;
+    if (sink_)
+        sink_(QByteArray(begin + unhashed_, static_cast<qsizetype>(size - unhashed_)));
+    std::memmove(begin, begin + words * WORD_BYTES, WORD_BYTES);
+    unhashed_ = size % WORD_BYTES;
 }
 
 void TranscriptWriter::writeStart(std::uint64_t seed, const QString& difficulty, double speed,
@@ -297,21 +312,6 @@ void TranscriptWriter::writeScore(double t, const std::array<int, 4>& points)
     }
     out = putLiteral(out, "]}");
     finish(out);
-}
-
-void TranscriptWriter::finish(char* end)
-{
-    // Every line was given room for its tail, newline and a word after it included.
-    *end++ = '\n';
-    char* const begin = line_.data();
-    const auto size = static_cast<std::size_t>(end - begin);
-    const std::size_t words = size / WORD_BYTES;
-    hash_.addWords(begin, words);
-    ++lines_;
-    if (sink_)
-        sink_(QByteArray(begin + unhashed_, static_cast<qsizetype>(size - unhashed_)));
-    std::memmove(begin, begin + words * WORD_BYTES, WORD_BYTES);
-    unhashed_ = size % WORD_BYTES;
 }
 
 std::uint64_t TranscriptWriter::hash() const

@@ -51,6 +51,9 @@ public:
     static void appendNumber(QByteArray& out, double value);
 
 private:
+    // The helpers below that every line uses are inline, where the calls to them are: a
+    // function of the library that is not could be replaced from outside, so it is called.
+
     // Where the next line begins: after the bytes of the lines before that are not hashed yet.
     char* lineStart() { return line_.data() + unhashed_; }
     // Room for `more` characters after `end`, which points into the line; returns where `end`
