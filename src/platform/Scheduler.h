@@ -79,6 +79,9 @@ public:
     }
     // Called whenever the earliest deadline may have changed; the app re-arms its real timer.
     void setOnScheduleChanged(std::function<void()> callback) { onScheduleChanged_ = std::move(callback); }
+    // For what the app waits for besides the timers: the first move to start without a timer of
+    // its own still wants frames drawn.
+    void scheduleChanged() { notifyScheduleChanged(); }
 
 private:
     // A timer lives in a slot that the next timer reuses once it is done, so a game's hundreds of

@@ -42,6 +42,9 @@ void Tweener::to(Tweenable* target, double seconds, std::initializer_list<TweenT
         });
     } else {
         tween.endTimer = NO_END_TIMER;
+        // No timer tells the app that a move began: the first one asks it to draw frames.
+        if (liveCount_ == 1)
+            scheduler_.scheduleChanged();
     }
     if (pool_[index].startMs <= nowMs)
         start(index);

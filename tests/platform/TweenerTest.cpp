@@ -223,3 +223,15 @@ TEST_F(TweenerTest, TweenThatEndsNowShowsItsEndAfterWhatWasDueBefore)
     EXPECT_EQ(box.values[P::X], 5);
     EXPECT_FALSE(tweener.isTweening(&box));
 }
+
+// The app draws frames while tweens are active and looks again whenever the clock's schedule
+// changes; a move without a timer of its own must still make it look, or it would not move on screen.
+TEST_F(TweenerTest, FirstMoveWithoutATimerAsksTheAppToLookAgain)
+{
+    int looksWhileActive = 0;
+    clock.setOnScheduleChanged([&] { looksWhileActive += tweener.hasActiveTweens() ? 1 : 0; });
+    tweener.to(&box, 1.0, {{P::X, 100}});
+    EXPECT_EQ(looksWhileActive, 1);
+    clock.advanceBy(1000);
+    EXPECT_FALSE(tweener.hasActiveTweens());
+}
