@@ -272,6 +272,8 @@ void TranscriptWriter::writeMessage(double t, const RoomMessage& message)
     out = putTime(out, t);
     out = putLiteral(out, ",\"name\":");
     out = putName(out, message.type);
+    // Unrolled: most fields are absent, and the loop's own steps cost as much as looking.
+#pragma GCC unroll 8
     for (std::size_t i = 0; i < message.data.vars.size(); ++i) {
         const PayloadValue& v = message.data.vars[i];
         if (v.isAbsent())
