@@ -6,13 +6,6 @@ namespace platform {
 
 namespace {
 constexpr double MIN_REPEAT_INTERVAL_MS = 1.0;
-constexpr int SLOT_BITS = 32;
-constexpr std::uint64_t SLOT_MASK = (std::uint64_t{1} << SLOT_BITS) - 1;
-
-Scheduler::TimerId idOf(std::uint32_t slot, std::uint32_t generation)
-{
-    return (std::uint64_t{generation} << SLOT_BITS) | slot;
-}
 } // namespace
 
 Scheduler::TimerId Scheduler::singleShot(double delayMs, Callback callback)
@@ -53,7 +46,7 @@ Scheduler::TimerId Scheduler::enqueue(std::uint32_t slot, double delayMs)
 {
     queue_.push(TimerQueue::Entry{now_ + std::max(delayMs, 0.0), slot});
     notifyScheduleChanged();
-    return idOf(slot, slots_[slot].generation);
+    return (TimerId{slots_[slot].generation} << SLOT_BITS) | slot;
 }
 
 void Scheduler::release(std::uint32_t index)
@@ -63,17 +56,6 @@ void Scheduler::release(std::uint32_t index)
     slot.task.clear();
     slot.nextFree = firstFree_;
     firstFree_ = index;
-}
-
-const Scheduler::Slot* Scheduler::find(TimerId id) const
-{
-    const auto index = static_cast<std::size_t>(id & SLOT_MASK);
-    if (index >= slots_.size())
-        return nullptr;
-    const Slot& slot = slots_[index];
-    // A free slot's generation is even; an id never carries an even one.
-    const bool holdsTimer = (slot.generation & 1U) != 0;
-    return holdsTimer && slot.generation == (id >> SLOT_BITS) ? &slot : nullptr;
 }
 
 void Scheduler::cancel(TimerId id)

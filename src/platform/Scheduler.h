@@ -95,13 +95,24 @@ private:
         std::uint32_t nextFree = NO_SLOT;
     };
     static constexpr std::uint32_t NO_SLOT = 0xFFFFFFFF;
+    static constexpr int SLOT_BITS = 32;
+    static constexpr std::uint64_t SLOT_MASK = (std::uint64_t{1} << SLOT_BITS) - 1;
 
     static double repeatInterval(double intervalMs);
     // A free slot for a new timer, whose task the caller then sets before it is enqueued.
     std::uint32_t claimSlot(double interval);
     TimerId enqueue(std::uint32_t slot, double delayMs);
     void release(std::uint32_t slot);
-    const Slot* find(TimerId id) const;
+    const Slot* find(TimerId id) const
+    {
+        const auto index = static_cast<std::size_t>(id & SLOT_MASK);
+        if (index >= slots_.size())
+            return nullptr;
+        const Slot& slot = slots_[index];
+        // A free slot's generation is even; an id never carries an even one.
+        const bool holdsTimer = (slot.generation & 1U) != 0;
+        return holdsTimer && slot.generation == (id >> SLOT_BITS) ? &slot : nullptr;
+    }
     void setNow(double t);
     void notifyScheduleChanged()
     {

@@ -17,9 +17,15 @@ std::size_t PendingTimers::count() const
         ids_.begin(), ids_.end(), [this](platform::Scheduler::TimerId id) { return scheduler_.isActive(id); }));
 }
 
-void PendingTimers::forgetFired()
+void PendingTimers::keep(platform::Scheduler::TimerId id)
 {
-    std::erase_if(ids_, [this](platform::Scheduler::TimerId id) { return !scheduler_.isActive(id); });
+    for (platform::Scheduler::TimerId& kept : ids_) {
+        if (!scheduler_.isActive(kept)) {
+            kept = id;
+            return;
+        }
+    }
+    ids_.push_back(id);
 }
 
 }  // namespace tarvel

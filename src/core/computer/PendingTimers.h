@@ -21,15 +21,14 @@ public:
     // timer's id is kept here.
     template <typename F> void singleShot(double delayMs, F&& callback)
     {
-        forgetFired();
-        ids_.push_back(scheduler_.singleShot(delayMs, std::forward<F>(callback)));
+        keep(scheduler_.singleShot(delayMs, std::forward<F>(callback)));
     }
     std::size_t count() const;
 
 private:
-    // An agent has one or two timers waiting at a time, so the fired ones are let go of whenever
-    // it asks for a new one.
-    void forgetFired();
+    // An agent has one or two timers waiting at a time, so a new one takes the place of one that
+    // has fired.
+    void keep(platform::Scheduler::TimerId id);
 
     platform::Scheduler& scheduler_;
     std::vector<platform::Scheduler::TimerId> ids_;
