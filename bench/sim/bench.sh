@@ -7,6 +7,7 @@
 #
 #   bench/sim/bench.sh                 everything (the 1,000,000-game runs take a few minutes)
 #   RUNS=3 BIG=200000 bench/sim/bench.sh   quicker
+#   JOBS=4 bench/sim/bench.sh          builds with fewer jobs on a shared machine
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
@@ -20,9 +21,10 @@ BIG=${BIG:-1000000}         # games for the second
 BIG_RUNS=${BIG_RUNS:-1}
 CORE=${CORE:-2}             # the core the one-core runs are pinned to
 THREADS=(1 2 4 8)
+JOBS=${JOBS:-8}             # parallel jobs of the builds
 
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVEL_BUILD_APP=OFF >/dev/null
-ninja -C "$BUILD" -j 8 tarvel-sim >/dev/null
+ninja -C "$BUILD" -j "$JOBS" tarvel-sim >/dev/null
 PLAIN=$BUILD/bench/sim/tarvel-sim
 
 # The release build as one ships it: link-time optimisation and the profile of a training run,
@@ -31,7 +33,7 @@ OPT_BUILD=${OPT_BUILD:-$ROOT/build/sim-pgo}
 optimised() {
     cmake -S "$ROOT" -B "$OPT_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVEL_BUILD_APP=OFF \
         -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON -DTARVEL_PGO="$1" >/dev/null
-    ninja -C "$OPT_BUILD" -j 8 tarvel-sim >/dev/null
+    ninja -C "$OPT_BUILD" -j "$JOBS" tarvel-sim >/dev/null
 }
 rm -rf "$OPT_BUILD/pgo-profile"
 optimised GENERATE
