@@ -1,12 +1,18 @@
 // Whole parties through tarvel-sim's driver: the signature of a fixed run, the same bytes from
-// the same seed on any number of threads, every contract coming up, and the checks that stop
-// a party that stalls or whose points do not add up to zero.
+// the same seed on any number of threads, every contract coming up, the bot seeing the human's
+// turn exactly when it comes, and the checks that stop a party that stalls or whose points do
+// not add up to zero.
 #include "PartyDriver.h"
 #include "SimRunner.h"
 #include "TranscriptHash.h"
 #include "ViewConstants.h"
+#include "cards/C_card.h"
+#include "records/Game.h"
+#include "records/Party.h"
 #include "records/Player.h"
+#include "table/HumanActions.h"
 #include "table/TableMain.h"
+#include "ui/PopUpManager.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace tarvel::sim {
@@ -132,6 +139,42 @@ TEST(SimParty, TheHumanBringsEveryContractToTheTable)
           ViewConstants::MODE_OPEN_MISERIE, ViewConstants::MODE_SOLO, ViewConstants::MODE_SOLOSLIM,
           ViewConstants::MODE_ABONDANCE_IN_TROEF, ViewConstants::MODE_ABONDANCE_TROEF_KIEZEN})
         EXPECT_EQ(modes.count(mode), 1u) << mode.toStdString();
+}
+
+// The plain question of the human's turn: no dialog on screen, open or waiting, the table
+// says it is the human's turn, and the human has not played to this trick yet.
+bool humansTurnAsked(PartyDriver& driver)
+{
+    TableMain& table = driver.table();
+    const PopUpManager* manager = table.popupManager();
+    if (manager == nullptr || manager->shownPopup() != nullptr || manager->popupOpen() != nullptr ||
+        manager->waitingCount() > 0 || !HumanActions(driver.context()).myTurn())
+        return false;
+    const Round* trick = table.party()->currentGame()->currentRound();
+    const Player* self = table.getSelf();
+    return std::none_of(trick->cards.begin(), trick->cards.end(), [self](const C_card* c) { return c->owner == self; });
+}
+
+// The bot asks its cheap questions first; after every step of whole parties it must still see
+// the human's turn exactly when the plain question does.
+TEST(SimParty, TheBotSeesTheHumansTurnExactlyWhenThePlainQuestionDoes)
+{
+    std::uint64_t turns = 0;
+    std::uint64_t disagreements = 0;
+    PartyHooks hooks;
+    hooks.afterStep = [&](PartyDriver& driver) {
+        const bool asked = humansTurnAsked(driver);
+        const bool seen = driver.bot().whatToDo() == HumanBot::Task::PlayCard;
+        turns += asked ? 1 : 0;
+        disagreements += asked != seen ? 1 : 0;
+    };
+    for (std::uint64_t seed = 1; seed <= 2; ++seed) {
+        PartyDriver driver({0, seed, 20}, fixedRun(), {}, hooks);
+        const PartyResult result = driver.run();
+        ASSERT_TRUE(result.failure.isEmpty()) << result.failure.toStdString();
+    }
+    EXPECT_GT(turns, 0u);
+    EXPECT_EQ(disagreements, 0u);
 }
 
 TEST(SimParty, ATableThatWaitsForeverIsAStall)
