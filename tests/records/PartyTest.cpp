@@ -25,7 +25,7 @@ using VC = ViewConstants;
 class FakeHost : public PartyHost {
 public:
     explicit FakeHost(ViewConstants& vc) : vc_(vc) {}
-    QString selfRole() const override { return role; }
+    const QString& selfRole() const override { return role; }
     Player* getClientPlayer(const QString& id) const override
     {
         Player* found = nullptr;
@@ -35,6 +35,7 @@ public:
         return found;
     }
     void zetGroenVierkant(const QString& id) override { groenVierkant.push_back(id); }
+    void zetGroenVierkantOp(const Player& seat) override { groenVierkant.push_back(seat.clientID()); }
     ViewConstants& viewConstants() const override { return vc_; }
 
     QString role = VC::ATT_ROLE_MASTER;

@@ -61,7 +61,7 @@ struct FakeTable : TableServices {
     }
     Player* getSelf() const override { return self; }
     QString selfID() const override { return id; }
-    QString selfRole() const override { return role; }
+    const QString& selfRole() const override { return role; }
     void calculateStartPos() override
     {
         calls << "calculateStartPos";

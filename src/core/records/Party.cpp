@@ -129,7 +129,7 @@ void Party::zetGroenVierkantOpHuidigeSpeler()
 {
     const Game* game = currentGame();
     if (const Player* player = game ? game->currentPlayer() : nullptr)
-        main->zetGroenVierkant(player->clientID());
+        main->zetGroenVierkantOp(*player);
 }
 
 }  // namespace tarvel

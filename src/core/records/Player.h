@@ -27,7 +27,7 @@ public:
     // The name and the role are read from the client here, once.
     Player(int i, IClient* client);
 
-    std::optional<QString> role() const { return _role; }
+    const std::optional<QString>& role() const { return _role; }
     // The seat's client identifier, or an empty text for a seat without a client.
     const QString& clientID() const { return clientID_; }
     // Whether the seat's client identifier is this one, without copying it.

@@ -20,7 +20,7 @@ public:
     // before the human's client has any attributes.
     V_Player(int i, IClient* client);
 
-    std::optional<QString> role() const { return _role; }
+    const std::optional<QString>& role() const { return _role; }
     // The seat's client identifier, or an empty text for a seat without a client.
     const QString& clientID() const { return clientID_; }
     // Whether the seat's client identifier is this one, without copying it.

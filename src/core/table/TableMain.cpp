@@ -115,9 +115,10 @@ void TableMain::buildLayout()
     vc_.popupManager = popupManager_.get();
 }
 
-QString TableMain::selfRole() const
+const QString& TableMain::selfRole() const
 {
-    return self_ != nullptr ? self_->role().value_or(QString()) : QString();
+    static const QString none;
+    return self_ != nullptr && self_->role() ? *self_->role() : none;
 }
 
 Player* TableMain::getClientPlayer(const QString& id) const
@@ -186,11 +187,6 @@ void TableMain::exitGame()
 {
     if (popupManager_)
         popupManager_->addPopUp(std::make_unique<PopUpConfirmExit>(vc_, *popupManager_));
-}
-
-double TableMain::snelheid() const
-{
-    return vc_.saveSettings != nullptr ? vc_.saveSettings->snelheid() : SaveSettings::DEFAULT_SNELHEID;
 }
 
 platform::Scheduler& TableMain::clock() const

@@ -6,7 +6,9 @@
 #include "records/PartyHost.h"
 #include "records/PointsObject.h"
 #include "rules/LogPhrases.h"
+#include "ViewConstants.h"
 #include "scene/Node.h"
+#include "settings/SaveSettings.h"
 #include "table/RondVraag.h"
 #include "table/TableEntities.h"
 #include "ui/TableServices.h"
@@ -113,9 +115,10 @@ public:
     void exitGame() override;
     Player* getSelf() const override { return self_; }
     QString selfID() const override { return selfID_; }
-    QString selfRole() const override;
+    const QString& selfRole() const override;
     Player* getClientPlayer(const QString& id) const override;
     void zetGroenVierkant(const QString& sPlayerID) override;
+    void zetGroenVierkantOp(const Player& seat) override;
     ViewConstants& viewConstants() const override { return vc_; }
     void openBerichten();
     void openScore();
@@ -217,7 +220,11 @@ private:
     void showGameScreen();
     void resizeScreens();
     void makePlayerLabels();
-    double snelheid() const;
+    // Every delay and move reads it: kept inline.
+    double snelheid() const
+    {
+        return vc_.saveSettings != nullptr ? vc_.saveSettings->snelheid() : SaveSettings::DEFAULT_SNELHEID;
+    }
     double perSpeed(double msOrSeconds) const { return msOrSeconds / snelheid(); }
     // A small lambda that copies as plain bytes is kept in the clock's timer itself.
     template <typename F> platform::Scheduler::TimerId later(double ms, F&& callback)
@@ -268,6 +275,7 @@ private:
     void msgAntwoordGaJeErvoorListener2(const RoomMessage& message);
     void msgNewGameListener(const RoomMessage& message);
     void dropRondvraag();
+    void plaatsGroenVierkant(const Player* seat);
     void printNieuwSpel(const Game& game, const Team& team1, const Team& team2);
     void toonOpenMiserie(Player& declarer);
 

@@ -147,7 +147,23 @@ void TableMain::dropRondvraag()
 void TableMain::zetGroenVierkant(const QString& sPlayerID)
 {
     vc_.playerIDGroeneVierkant = sPlayerID;
-    const Player* seat = getClientPlayer(sPlayerID);
+    plaatsGroenVierkant(getClientPlayer(sPlayerID));
+}
+
+void TableMain::zetGroenVierkantOp(const Player& seat)
+{
+    // With four different identifiers a seat's own identifier names that seat and no other;
+    // otherwise the look-up decides, as for an identifier from a message.
+    if (!party_ || !party_->seatIDsDiffer) {
+        zetGroenVierkant(seat.clientID());
+        return;
+    }
+    vc_.playerIDGroeneVierkant = seat.clientID();
+    plaatsGroenVierkant(&seat);
+}
+
+void TableMain::plaatsGroenVierkant(const Player* seat)
+{
     if (seat == nullptr || !selectievierkant_)
         return;
     onTop(selectievierkant_.get());

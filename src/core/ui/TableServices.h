@@ -43,7 +43,7 @@ public:
     // The human's seat: its record, its client identifier and its role ("MASTER" here).
     virtual Player* getSelf() const = 0;
     virtual QString selfID() const = 0;
-    virtual QString selfRole() const = 0;
+    virtual const QString& selfRole() const = 0;
 
     // Recomputes the home points of the cards in hands; the bidding popup calls it on closing.
     virtual void calculateStartPos() = 0;
