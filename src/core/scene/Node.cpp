@@ -43,25 +43,15 @@ void Node::setTexture(const QString& name)
     }
 }
 
-void Node::addChild(Node* child)
+void Node::addNewChild(Node* child)
 {
     if (child == nullptr || child == this)
         return;
-    if (child->parent_ != this)
-        adopt(child);
-    else if (child->stamp_ != UNSTAMPED && child->stamp_ == stampClock_)
-        return;  // the last one put on top
-    child->stamp_ = ++stampClock_;
-}
-
-// Kept apart from addChild: putting a child that is here already on top is the frequent case,
-// and it needs none of this.
-void Node::adopt(Node* child)
-{
     if (child->parent_ != nullptr)
         child->parent_->removeChild(child);
     children_.push_back(child);
     child->parent_ = this;
+    child->stamp_ = ++stampClock_;
 }
 
 // Those not put on top since the last time keep their order, below the others; those put on

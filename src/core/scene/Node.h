@@ -100,7 +100,17 @@ public:
         return children_;
     }
     // Appends the child on top; a child already here moves to the top.
-    void addChild(Node* child);
+    void addChild(Node* child)
+    {
+        // A child of this node put on top again is by far the most frequent: the hand after every
+        // trick, the green square at every turn. That only stamps it, without a call.
+        if (child != nullptr && child->parent_ == this) {
+            if (child->stamp_ == UNSTAMPED || child->stamp_ != stampClock_)
+                child->stamp_ = ++stampClock_;
+            return;
+        }
+        addNewChild(child);
+    }
     void addChildAt(Node* child, std::size_t index);
     void removeChild(Node* child);
     void removeChildren();
@@ -177,8 +187,8 @@ private:
     void putInDrawingOrder() const;
     // The same for many children put on top between two looks.
     void sortPutOnTop() const;
-    // Takes the child away from its parent, if any, and appends it here.
-    void adopt(Node* child);
+    // Takes the child away from its parent, if any, and appends it on top here.
+    void addNewChild(Node* child);
 
     static constexpr std::uint64_t UNSTAMPED = 0;
     // Children put on top between two looks at the order: a trick, a hand, a whole deal.
