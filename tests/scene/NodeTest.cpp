@@ -164,6 +164,16 @@ TEST_F(NestedScaled, BoundsMapEveryScaleOnTheWayAndLeaveOutHiddenChildren)
     expectRect(outer.boundsIn(&outer), {0, 0, 117.5, 22.5});
 }
 
+TEST_F(NestedScaled, BoundsInASpaceAreThoseOfItsOwnCoordinatesWhereverItLies)
+{
+    Node still;  // at its parent's origin, not scaled, inside the moved and scaled outer node
+    outer.addChild(&still);
+    expectRect(deep.boundsIn(&stage), {215, 25, 30, 40});
+    expectRect(deep.boundsIn(&still), {102.5, 2.5, 15, 20});
+    expectRect(corner.boundsIn(&still), {0, 0, 10, 10});
+    expectRect(stage.boundsIn(&deep), {-205, -5, 235, 45});  // not a space above the node
+}
+
 TEST_F(NestedScaled, LocalAndStagePointsConvertBothWays)
 {
     const Point onStage = deep.localToGlobal({10, 10});

@@ -186,22 +186,45 @@ Rect Node::boundsInParent() const
 Rect Node::boundsIn(const Node* space) const
 {
     const Rect local = localBounds();
-    Point a = localToGlobal({local.x, local.y});
-    Point b = localToGlobal({local.x + local.width, local.y + local.height});
-    if (space != nullptr) {
-        a = space->globalToLocal(a);
-        b = space->globalToLocal(b);
+    Point a{local.x, local.y};
+    Point b{local.x + local.width, local.y + local.height};
+    const Node* n = this;
+    for (; n != nullptr && n != space; n = n->parent_) {
+        a = n->toParent(a);
+        b = n->toParent(b);
+    }
+    if (n != nullptr && n->fixedToStage()) {
+        // Up to the stage and down again through levels that neither move nor scale gives the
+        // very same points, but for a minus zero that the way up turns into a plus zero.
+        a = {a.x + 0.0, a.y + 0.0};
+        b = {b.x + 0.0, b.y + 0.0};
+    } else {
+        for (; n != nullptr; n = n->parent_) {
+            a = n->toParent(a);
+            b = n->toParent(b);
+        }
+        if (space != nullptr) {
+            a = space->globalToLocal(a);
+            b = space->globalToLocal(b);
+        }
     }
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+bool Node::fixedToStage() const
+{
+    for (const Node* n = this; n != nullptr; n = n->parent_)
+        if (!(n->x == 0 && n->y == 0 && !std::signbit(n->x) && !std::signbit(n->y) && n->scaleX == 1 &&
+              n->scaleY == 1))
+            return false;
+    return true;
 }
 
 Point Node::localToGlobal(Point local) const
 {
     Point p = local;
-    for (const Node* n = this; n != nullptr; n = n->parent_) {
-        p.x = n->x + p.x * n->scaleX;
-        p.y = n->y + p.y * n->scaleY;
-    }
+    for (const Node* n = this; n != nullptr; n = n->parent_)
+        p = n->toParent(p);
     return p;
 }
 

@@ -140,6 +140,11 @@ public:
 
 private:
     Rect ownRect() const;  // in own coordinates, before scale
+    // A point of this node's coordinates in the parent's.
+    Point toParent(Point p) const { return {x + p.x * scaleX, y + p.y * scaleY}; }
+    // Neither this node nor any above it moves or scales: its coordinates are the stage's. An
+    // offset of minus zero does not count: it would turn a minus zero into a plus zero.
+    bool fixedToStage() const;
     // Index of a child of this node.
     std::size_t slotOf(const Node* child) const;
     // This node and its visible descendants, in own coordinates and in the parent's.
