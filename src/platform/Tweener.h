@@ -91,7 +91,7 @@ private:
     // Takes the tween out of the live ones; its slot waits for the next tween.
     inline void release(Index index);
     inline void setProperties(Tween& tween, std::initializer_list<TweenTarget> values) const;
-    void start(Index index);
+    inline void start(Index index);
     void takeOverFromOthers(Index index);
     inline void stopMoving(const Tween& tween);
     inline void apply(const Tween& tween, double nowMs) const;
