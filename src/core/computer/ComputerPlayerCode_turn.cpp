@@ -52,12 +52,13 @@ void ComputerPlayerCode::nextPlayer(const QString& sPlayerID, Epoch game)
         return;
     V_Game* spel = v_constantsParty->currentGame();
     V_Round* slag = spel ? spel->currentRound() : nullptr;
-    if (!slag || slag == chosenFor_)
+    if (!slag || (spel == chosenInGame_ && spel->rounds.size() == chosenTrick_))
         return;
     const bool eersteSlag = spel->rounds.size() == 1;
     rules::kandidaten(self_->cards, slag->cards, eersteSlag, spel->mode, spel->troef, kandidaten_);
     const double speelVertraging = PLAY_DELAY + (eersteSlag ? FIRST_TRICK_EXTRA_PLAY_DELAY : 0);
-    chosenFor_ = slag;
+    chosenInGame_ = spel;
+    chosenTrick_ = spel->rounds.size();
     V_card* kaart = kiesKaart(kandidaten_, *spel);
     if (!kaart || !context_.v.deck)
         return;
@@ -68,8 +69,8 @@ void ComputerPlayerCode::nextPlayer(const QString& sPlayerID, Epoch game)
 bool ComputerPlayerCode::choseForThisTrick() const
 {
     const V_Game* spel = v_constantsParty ? v_constantsParty->currentGame() : nullptr;
-    const V_Round* slag = spel ? spel->currentRound() : nullptr;
-    return slag != nullptr && slag == chosenFor_;
+    return spel != nullptr && spel->currentRound() != nullptr && spel == chosenInGame_ &&
+           spel->rounds.size() == chosenTrick_;
 }
 
 V_card* ComputerPlayerCode::kiesKaart(const rules::V_hand& kandidaten, const V_Game& game)
