@@ -12,7 +12,6 @@ namespace tarvel {
 
 namespace {
 
-constexpr std::size_t QUOTES = 2;
 constexpr unsigned FIRST_PLAIN = 0x20;
 constexpr unsigned LAST_PLAIN = 0x7f;
 
@@ -104,11 +103,6 @@ bool copyPlain(char* to, const char16_t* units, std::size_t length)
 #endif
 
 }  // namespace
-
-std::size_t jsonStringRoom(const QString& text)
-{
-    return static_cast<std::size_t>(text.size()) * JSON_UNIT_MAX + QUOTES;
-}
 
 // Nearly every text of the game is plain ASCII: copied as it is checked, and written again the
 // slow way in the rare case the check finds something else.

@@ -13,7 +13,11 @@ namespace tarvel {
 constexpr std::size_t JSON_UNIT_MAX = 6;
 
 // The most characters the text can take written, its quotes included.
-std::size_t jsonStringRoom(const QString& text);
+inline std::size_t jsonStringRoom(const QString& text)
+{
+    constexpr std::size_t QUOTES = 2;
+    return static_cast<std::size_t>(text.size()) * JSON_UNIT_MAX + QUOTES;
+}
 
 // Writes the text at `out`, which has room for jsonStringRoom(text) characters; returns its end.
 char* writeJsonString(char* out, const QString& text);
