@@ -11,6 +11,7 @@
 #include "settings/SaveSettings.h"
 #include "table/RondVraag.h"
 #include "table/TableEntities.h"
+#include "table/WinnerLines.h"
 #include "ui/TableServices.h"
 #include "platform/Scheduler.h"
 
@@ -373,6 +374,7 @@ private:
     QPointer<PopupOpenMiserie> popupOpenMiserie_;
     QPointer<PopupLaatsteSlag> popupLaatsteSlag_;
     std::vector<C_card*> laatsteSlagKaarten_;
+    WinnerLines winnerLines_;
 };
 
 } // namespace tarvel

@@ -92,7 +92,8 @@ void TableMain::resolveTrick(Game& game)
     Round& trick = *game.currentRound();
     const int winnerIndex = rules::winningCardIndexOf(trick.cards, game.troef());
     C_card* winner = trick.cards[static_cast<std::size_t>(winnerIndex)];
-    print(rules::slagWinnaarRegel(naamVan(winner->owner), winner->naam));
+    const int seat = winner->owner != nullptr ? winner->owner->i : -1;
+    print(winnerLines_.line(naamVan(winner->owner), seat, winner->deckIndex, winner->naam));
     slagLeggen(winner, game);
     if (game.rounds.size() < static_cast<std::size_t>(rules::TRICKS_PER_GAME) && checkSoloEnMiserie()) {
         game.newRound();
