@@ -27,19 +27,10 @@ double Scheduler::repeatInterval(double intervalMs)
     return std::max(intervalMs, MIN_REPEAT_INTERVAL_MS);
 }
 
-std::uint32_t Scheduler::claimSlot(double interval)
+void Scheduler::addSlot()
 {
-    std::uint32_t index = firstFree_;
-    if (index == NO_SLOT) {
-        index = static_cast<std::uint32_t>(slots_.size());
-        slots_.emplace_back();
-    } else {
-        firstFree_ = slots_[index].nextFree;
-    }
-    Slot& slot = slots_[index];
-    slot.interval = interval;
-    ++slot.generation;
-    return index;
+    firstFree_ = static_cast<std::uint32_t>(slots_.size());
+    slots_.emplace_back();
 }
 
 Scheduler::TimerId Scheduler::enqueue(std::uint32_t slot, double delayMs)

@@ -100,7 +100,18 @@ private:
 
     static double repeatInterval(double intervalMs);
     // A free slot for a new timer, whose task the caller then sets before it is enqueued.
-    std::uint32_t claimSlot(double interval);
+    std::uint32_t claimSlot(double interval)
+    {
+        if (firstFree_ == NO_SLOT)
+            addSlot();
+        const std::uint32_t index = firstFree_;
+        Slot& slot = slots_[index];
+        firstFree_ = slot.nextFree;
+        slot.interval = interval;
+        ++slot.generation;
+        return index;
+    }
+    void addSlot();
     TimerId enqueue(std::uint32_t slot, double delayMs);
     void release(std::uint32_t slot);
     const Slot* find(TimerId id) const

@@ -17,8 +17,8 @@ public:
         Timer timer;
     };
 
-    bool empty() const { return first_ == entries_.size(); }
-    std::size_t size() const { return entries_.size() - first_; }
+    bool empty() const { return first_ == end_; }
+    std::size_t size() const { return end_ - first_; }
     // The earliest; only when not empty.
     const Entry& front() const { return entries_[first_]; }
 
@@ -36,19 +36,21 @@ public:
     void remove(Timer timer);
 
 private:
-    // Fired entries are dropped from the front of the run once there are this many.
+    // Fired entries are dropped from the front of the run, when it is full, once there are this many.
     static constexpr std::size_t FIRED_KEPT = 32;
 
+    void makeRoom();
     void restartWhenEmpty()
     {
-        if (empty()) {
-            entries_.clear();
-            first_ = 0;
-        }
+        if (empty())
+            first_ = end_ = 0;
     }
 
-    std::vector<Entry> entries_; // sorted, earliest first, from first_ on; before it they have fired
+    // Sorted, earliest first, from first_ to end_; before first_ they have fired, from end_ on the
+    // room is free.
+    std::vector<Entry> entries_;
     std::size_t first_ = 0;
+    std::size_t end_ = 0;
 };
 
 } // namespace platform

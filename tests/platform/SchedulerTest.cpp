@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -203,4 +204,59 @@ TEST(Scheduler, SmallAndBigCallbacksFireAndCancelThemselvesAlike)
             EXPECT_EQ(s.pendingCount(), 0U);
         }
     }
+}
+
+// A party keeps a few timers waiting while thousands come and go: the queue reuses its room over
+// and over, and the order must hold through it, against a plain list of what waits, with timers
+// scheduled and cancelled from inside firing ones.
+TEST(Scheduler, ALongRunOfTimersComingAndGoingKeepsDeadlineThenSchedulingOrder)
+{
+    Scheduler s;
+    struct Waiting {
+        double deadline;
+        int number;
+        Scheduler::TimerId id;
+    };
+    std::vector<Waiting> model; // in scheduling order
+    std::vector<int> fired;
+    std::vector<int> expected;
+    unsigned state = 99;
+    const auto nextRandom = [&state](unsigned below) { return state = state * 1103515245U + 12345U, (state >> 16) % below; };
+    int scheduled = 0;
+    std::function<void(int)> fire;
+    const auto schedule = [&] {
+        const int number = scheduled++;
+        const double deadline = s.now() + nextRandom(4) * 5; // many alike, some at once
+        model.push_back(Waiting{deadline, number, s.singleShot(deadline - s.now(), [&fire, number] { fire(number); })});
+    };
+    fire = [&](int number) {
+        fired.push_back(number);
+        const auto it = std::find_if(model.begin(), model.end(), [number](const Waiting& w) { return w.number == number; });
+        model.erase(it);
+        if (scheduled < 5000) {
+            for (unsigned more = nextRandom(3); more > 0; --more)
+                schedule();
+            if (model.size() > 1 && nextRandom(4) == 0) {
+                const auto victim = model.begin() + nextRandom(static_cast<unsigned>(model.size()));
+                s.cancel(victim->id);
+                model.erase(victim);
+            }
+        }
+        if (model.empty() && scheduled < 5000)
+            schedule();
+    };
+    schedule();
+    while (!model.empty()) {
+        // The first of the earliest in scheduling order.
+        const auto earliest = std::min_element(model.begin(), model.end(), [](const Waiting& a, const Waiting& b) {
+            return a.deadline < b.deadline;
+        });
+        expected.push_back(earliest->number);
+        ASSERT_EQ(s.nextDeadline(), earliest->deadline);
+        ASSERT_EQ(s.pendingCount(), model.size());
+        ASSERT_TRUE(s.fireNext(earliest->deadline));
+        ASSERT_EQ(fired.back(), expected.back());
+    }
+    EXPECT_GT(fired.size(), 4000U);
+    EXPECT_EQ(s.pendingCount(), 0U);
 }
