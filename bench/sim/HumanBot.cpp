@@ -92,6 +92,7 @@ inline HumanBot::Task HumanBot::taskNow() const
     return Task::PlayCard;
 }
 
+// The same question for those outside the bot (the driver's failure messages, the tests).
 HumanBot::Task HumanBot::whatToDo() const
 {
     return taskNow();
