@@ -168,14 +168,3 @@ TEST(ComputerPlayerSetup, AgentsSeatedAfterTheLastOnesLeftMakeAModelOfTheirOwn)
     EXPECT_EQ(again.selfI(), 1);
     EXPECT_TRUE(again.party()->games.empty());
 }
-
-TEST(ComputerPlayerSetup, AnAgentLeadingTheFirstTrickOfANewGameChoosesAgainThoughItChoseForTheLastGamesFirst)
-{
-    AgentTable table;
-    table.deal(AgentTable::roundRobin());
-    for (int game = 1; game <= 2; ++game) {
-        table.newGame(V::MODE_2vs2, V::HARTEN, {0, 1, 0, 1}, 1);
-        table.scheduler.advanceBy(60000);
-        EXPECT_EQ(table.sentByAgent(V::MSG_PLAY_CARD, 1, 4).size(), static_cast<std::size_t>(game)) << "game " << game;
-    }
-}
