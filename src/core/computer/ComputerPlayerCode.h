@@ -125,10 +125,8 @@ private:
     // Shared by the three agents; kept up to date by the one whose deck they share.
     std::shared_ptr<V_Party> v_constantsParty;
     bool keepsModel_ = false;
-    // The trick the agent last chose a card for: its game, kept for the whole party, and its
-    // number in that game (a game's tricks are let go of when the next game begins).
-    const V_Game* chosenInGame_ = nullptr;
-    std::size_t chosenTrick_ = 0;
+    // The trick the agent last chose a card for; tricks are kept until the party ends.
+    const V_Round* chosenFor_ = nullptr;
     V_Player* self_ = nullptr;
     int selfI_ = -1;
     bool msgShowDealButtonsBool = false;

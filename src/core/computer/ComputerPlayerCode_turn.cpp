@@ -52,13 +52,12 @@ void ComputerPlayerCode::nextPlayer(const QString& sPlayerID, Epoch game)
         return;
     V_Game* spel = v_constantsParty->currentGame();
     V_Round* slag = spel ? spel->currentRound() : nullptr;
-    if (!slag || (spel == chosenInGame_ && spel->rounds.size() == chosenTrick_))
+    if (!slag || slag == chosenFor_)
         return;
     const bool eersteSlag = spel->rounds.size() == 1;
     rules::kandidaten(self_->cards, slag->cards, eersteSlag, spel->mode, spel->troef, kandidaten_);
     const double speelVertraging = PLAY_DELAY + (eersteSlag ? FIRST_TRICK_EXTRA_PLAY_DELAY : 0);
-    chosenInGame_ = spel;
-    chosenTrick_ = spel->rounds.size();
+    chosenFor_ = slag;
     V_card* kaart = kiesKaart(kandidaten_, *spel);
     if (!kaart || !context_.v.deck)
         return;
@@ -69,8 +68,8 @@ void ComputerPlayerCode::nextPlayer(const QString& sPlayerID, Epoch game)
 bool ComputerPlayerCode::choseForThisTrick() const
 {
     const V_Game* spel = v_constantsParty ? v_constantsParty->currentGame() : nullptr;
-    return spel != nullptr && spel->currentRound() != nullptr && spel == chosenInGame_ &&
-           spel->rounds.size() == chosenTrick_;
+    const V_Round* slag = spel ? spel->currentRound() : nullptr;
+    return slag != nullptr && slag == chosenFor_;
 }
 
 V_card* ComputerPlayerCode::kiesKaart(const rules::V_hand& kandidaten, const V_Game& game)
