@@ -250,7 +250,7 @@ TEST_P(ComputerGameFlow, AGameAbandonedMidwaySendsNoLateCardsAndTheNextGameIsPla
     const auto cardOnItsWay = [&] {
         if (referee.tricks() < 5 || referee.turn() == AgentTable::HUMAN)
             return false;
-        return table.agent(referee.turn()).choseForThisTrick() &&
+        return table.agent(referee.turn()).party()->currentGame()->currentRound()->played &&
                table.scheduler.pendingCount() > 0;
     };
     referee.runUntil(cardOnItsWay);

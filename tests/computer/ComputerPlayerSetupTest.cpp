@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 using namespace tarvel;
 using V = tarvel::V_constants;
 
@@ -133,38 +131,4 @@ TEST(ComputerPlayerSetup, AnAgentThatGoesAwayTakesItsListenersAndTimersWithIt)
     table.deal(AgentTable::roundRobin());
     table.scheduler.advanceBy(10000);
     EXPECT_TRUE(table.sentOf(V::MSG_ANTWOORD_GA_JE_ERVOOR).empty());
-}
-
-TEST(ComputerPlayerSetup, TheAgentsFollowOneModelOfThePartyEachWithItsOwnHandInIt)
-{
-    AgentTable table;
-    table.deal(AgentTable::roundRobin());
-    table.newGame(V::MODE_2vs2, V::HARTEN, {0, 1, 0, 1}, 1);
-    for (int seat = 2; seat < 4; ++seat)
-        EXPECT_EQ(table.agent(seat).party(), table.agent(1).party());
-    const QString played = table.handOf(2).front();
-    table.playCard(2, played);
-    EXPECT_EQ(table.agent(3).party()->currentGame()->currentRound()->cards.size(), 1u);
-    for (int seat = 1; seat < 4; ++seat) {
-        const std::vector<QString> hand = table.handOf(seat);
-        EXPECT_EQ(hand.size(), seat == 2 ? 12u : 13u) << "seat " << seat;
-        EXPECT_EQ(std::count(hand.begin(), hand.end(), played), 0) << "seat " << seat;
-    }
-}
-
-TEST(ComputerPlayerSetup, AgentsSeatedAfterTheLastOnesLeftMakeAModelOfTheirOwn)
-{
-    AgentTable table;
-    table.agents.clear();
-    EXPECT_EQ(table.v.party, nullptr);
-    ComputerPlayerCode again(QStringLiteral("1"), table.clients[1].get(), QStringLiteral("Jan-01"),
-                             ComputerContext{table.vc, table.v, [] { return 1.0; }, [] { return 0; }, [&table] {
-                                                 return std::vector<IClient*>{table.clients[0].get(), table.clients[1].get(),
-                                                                              table.clients[2].get(), table.clients[3].get()};
-                                             }});
-    again.startTableForReal();
-    ASSERT_NE(again.party(), nullptr);
-    EXPECT_EQ(again.party(), table.v.party.get());
-    EXPECT_EQ(again.selfI(), 1);
-    EXPECT_TRUE(again.party()->games.empty());
 }

@@ -37,9 +37,6 @@ ComputerPlayerCode::~ComputerPlayerCode()
     }
     if (context_.v.deck == ownDeck_.get())
         context_.v.deck = nullptr;
-    // Agents seated later, at a new table, make a model of their own.
-    if (v_constantsParty && context_.v.party == v_constantsParty)
-        context_.v.party.reset();
 }
 
 void ComputerPlayerCode::start()
@@ -53,32 +50,26 @@ void ComputerPlayerCode::start()
 void ComputerPlayerCode::startTableForReal()
 {
     joinRoomForReal();
-    for (V_Player* p : v_constantsParty->players) {
-        if (p->client && p->clientID() == selfID_) {
-            self_ = p;
-            selfI_ = p->i;
-        }
-    }
-    subscribe();
-}
-
-void ComputerPlayerCode::joinRoomForReal()
-{
-    // The three agents follow the same messages into the same model: the first to sit down
-    // makes it, the others join it. Each keeps its own hand in its own seat's record.
-    if (context_.v.party) {
-        v_constantsParty = context_.v.party;
-        return;
-    }
-    v_constantsParty = std::make_shared<V_Party>(this, room());
     const std::vector<IClient*> clients = context_.seatClients ? context_.seatClients() : std::vector<IClient*>{};
     const auto clientOf = [&](std::size_t i) { return i < clients.size() ? clients[i] : nullptr; };
     v_constantsParty->player1 = std::make_unique<V_Player>(0, clientOf(0));
     v_constantsParty->player2 = std::make_unique<V_Player>(1, clientOf(1));
     v_constantsParty->player3 = std::make_unique<V_Player>(2, clientOf(2));
     v_constantsParty->player4 = std::make_unique<V_Player>(3, clientOf(3));
+    for (V_Player* p : {v_constantsParty->player1.get(), v_constantsParty->player2.get(),
+                        v_constantsParty->player3.get(), v_constantsParty->player4.get()}) {
+        if (p->client && p->clientID() == selfID_) {
+            self_ = p;
+            selfI_ = p->i;
+        }
+    }
+    subscribe();
     v_constantsParty->start();
-    context_.v.party = v_constantsParty;
+}
+
+void ComputerPlayerCode::joinRoomForReal()
+{
+    v_constantsParty = std::make_unique<V_Party>(this, room());
 }
 
 void ComputerPlayerCode::subscribe()
@@ -89,20 +80,16 @@ void ComputerPlayerCode::subscribe()
     const auto on = [&](const QString& name, void (ComputerPlayerCode::*listener)(const RoomMessage&)) {
         r->addEventListener(name, this, [this, listener](const RoomMessage& m) { (this->*listener)(m); });
     };
-    // The three agents look their cards up in one deck, the last one's, and keep one model of the
-    // party: that agent records who holds each card dealt, the contracts, the trumps and the
-    // tricks for all three. It always came last of them, so the others find what they found.
-    keepsModel_ = context_.v.deck == ownDeck_.get();
-    if (keepsModel_) {
+    // The three agents look their cards up in one deck, the last one's: that agent records who
+    // holds each card dealt, for all three. It always wrote last, so the holders are the same.
+    if (context_.v.deck == ownDeck_.get())
         on(V_constants::MSG_DEAL_CARD, &ComputerPlayerCode::msgDealCardListener);
-        on(V_constants::MSG_SET_TROEF, &ComputerPlayerCode::msgSetTroefListener);
-    }
+    on(V_constants::MSG_SET_TROEF, &ComputerPlayerCode::msgSetTroefListener);
     on(V_constants::MSG_KAARTEN_VERDEELD, &ComputerPlayerCode::msgKaartenVerdeeldListener);
     on(V_constants::MSG_VRAAG_GA_JE_ERVOOR, &ComputerPlayerCode::msgVraagGaJeErvoorListener);
     on(V_constants::MSG_NEW_GAME, &ComputerPlayerCode::msgNewGameListener);
     on(V_constants::MSG_NEXT_PLAYER, &ComputerPlayerCode::msgNextPlayerListener);
-    if (keepsModel_)
-        on(V_constants::MSG_PLAY_CARD, &ComputerPlayerCode::msgPlayCardListener);
+    on(V_constants::MSG_PLAY_CARD, &ComputerPlayerCode::msgPlayCardListener);
     on(V_constants::MSG_SHOW_DEAL_BUTTON, &ComputerPlayerCode::msgShowDealButtons);
     // Last, so that the listeners the table relies on keep their order.
     on(V_constants::MSG_KAARTEN_TERUG_BIJEEN, &ComputerPlayerCode::msgKaartenTerugBijeenListener);
@@ -181,7 +168,7 @@ void ComputerPlayerCode::msgKaartenTerugBijeenListener(const RoomMessage&)
 void ComputerPlayerCode::msgNewGameListener(const RoomMessage& m)
 {
     ++gameEpoch_;
-    if (!keepsModel_ || !v_constantsParty || v_constantsParty->players.size() != 4)
+    if (!v_constantsParty || v_constantsParty->players.size() != 4)
         return;
     const int troef = m.data.var(2).toInt();
     V_Game* game = v_constantsParty->newGame(m.data.var(1).text(), troef);
@@ -219,12 +206,8 @@ void ComputerPlayerCode::msgPlayCardListener(const RoomMessage& m)
     if (!slag || !kaart || slag->cards.size() >= CARDS_PER_TRICK)
         return;
     slag->cards.push_back(kaart);
-    // The card leaves the hand of the agent whose seat played it; only agents' seats hold a hand.
-    const QString& speler = m.data.var(4).textIn(made);
-    for (V_Player* p : v_constantsParty->players) {
-        auto& hand = p->cards;
-        if (hand.empty() || !p->hasClientID(speler))
-            continue;
+    if (self_ && sameClientID(m.data.var(4).textIn(made), selfID_)) {
+        auto& hand = self_->cards;
         const auto it = std::find(hand.rbegin(), hand.rend(), kaart);
         if (it != hand.rend())
             hand.erase(std::next(it).base());

@@ -76,8 +76,6 @@ public:
     V_Player* self() const { return self_; }
     int selfI() const { return selfI_; }
     V_Party* party() const { return v_constantsParty.get(); }
-    // Whether the agent has chosen its card for the trick in progress.
-    bool choseForThisTrick() const;
     bool dealRequestPending() const { return msgShowDealButtonsBool; }
 
 private:
@@ -122,11 +120,7 @@ private:
     QString selfID_;
     ComputerContext context_;
     std::unique_ptr<V_Deck> ownDeck_;
-    // Shared by the three agents; kept up to date by the one whose deck they share.
-    std::shared_ptr<V_Party> v_constantsParty;
-    bool keepsModel_ = false;
-    // The trick the agent last chose a card for; tricks are kept until the party ends.
-    const V_Round* chosenFor_ = nullptr;
+    std::unique_ptr<V_Party> v_constantsParty;
     V_Player* self_ = nullptr;
     int selfI_ = -1;
     bool msgShowDealButtonsBool = false;

@@ -52,24 +52,17 @@ void ComputerPlayerCode::nextPlayer(const QString& sPlayerID, Epoch game)
         return;
     V_Game* spel = v_constantsParty->currentGame();
     V_Round* slag = spel ? spel->currentRound() : nullptr;
-    if (!slag || slag == chosenFor_)
+    if (!slag || slag->played)
         return;
     const bool eersteSlag = spel->rounds.size() == 1;
     rules::kandidaten(self_->cards, slag->cards, eersteSlag, spel->mode, spel->troef, kandidaten_);
     const double speelVertraging = PLAY_DELAY + (eersteSlag ? FIRST_TRICK_EXTRA_PLAY_DELAY : 0);
-    chosenFor_ = slag;
+    slag->played = true;
     V_card* kaart = kiesKaart(kandidaten_, *spel);
     if (!kaart || !context_.v.deck)
         return;
     const auto deckIndex = static_cast<std::uint32_t>(kaart - context_.v.deck->cards.data());
     timers_.singleShot(delay(speelVertraging), [this, deckIndex, game] { legSKaart(deckIndex, game); });
-}
-
-bool ComputerPlayerCode::choseForThisTrick() const
-{
-    const V_Game* spel = v_constantsParty ? v_constantsParty->currentGame() : nullptr;
-    const V_Round* slag = spel ? spel->currentRound() : nullptr;
-    return slag != nullptr && slag == chosenFor_;
 }
 
 V_card* ComputerPlayerCode::kiesKaart(const rules::V_hand& kandidaten, const V_Game& game)
