@@ -80,10 +80,7 @@ void ComputerPlayerCode::subscribe()
     const auto on = [&](const QString& name, void (ComputerPlayerCode::*listener)(const RoomMessage&)) {
         r->addEventListener(name, this, [this, listener](const RoomMessage& m) { (this->*listener)(m); });
     };
-    // The three agents look their cards up in one deck, the last one's: that agent records who
-    // holds each card dealt, for all three. It always wrote last, so the holders are the same.
-    if (context_.v.deck == ownDeck_.get())
-        on(V_constants::MSG_DEAL_CARD, &ComputerPlayerCode::msgDealCardListener);
+    on(V_constants::MSG_DEAL_CARD, &ComputerPlayerCode::msgDealCardListener);
     on(V_constants::MSG_SET_TROEF, &ComputerPlayerCode::msgSetTroefListener);
     on(V_constants::MSG_KAARTEN_VERDEELD, &ComputerPlayerCode::msgKaartenVerdeeldListener);
     on(V_constants::MSG_VRAAG_GA_JE_ERVOOR, &ComputerPlayerCode::msgVraagGaJeErvoorListener);
