@@ -141,3 +141,27 @@ TEST(Referee, AnotherSeatsCardIsNeverPlayedAndTheTurnLineIsOnlyForOwnCards)
     other.ownersTurn = false;
     EXPECT_TRUE(checkKaart(other).lines.empty());
 }
+
+TEST(Referee, TheVerdictWithoutLinesIsTheFullVerdictInEverySituation)
+{
+    const std::vector<SuitValue> hands[] = {{{H, 5}, {S, 2}}, {{H, 5}, {H, 9}}, {{R, 14}, {S, 2}}, {{S, 2}}};
+    const SuitValue cards[] = {{H, 5}, {S, 2}, {R, 14}};
+    const std::optional<int> leds[] = {std::nullopt, H, S};
+    for (const QString& mode : {V::MODE_2vs2, V::MODE_Troel, V::MODE_MISERIE})
+        for (int flags = 0; flags < 32; ++flags)
+            for (const auto& hand : hands)
+                for (const SuitValue card : cards)
+                    for (const auto& led : leds) {
+                        RefereeInput in = ownTurn(card, hand);
+                        in.mode = mode;
+                        in.troef = mode == V::MODE_MISERIE ? 0 : (mode == V::MODE_Troel ? R : H);
+                        in.gameExists = (flags & 1) != 0;
+                        in.gameClosed = (flags & 2) != 0;
+                        in.cardIsOwn = (flags & 4) != 0;
+                        in.ownersTurn = (flags & 8) != 0;
+                        in.firstTrick = (flags & 16) != 0;
+                        in.ledSuit = led;
+                        EXPECT_EQ(mayPlay(in), checkKaart(in).accepted) << mode.toStdString() << ", flags " << flags;
+                        EXPECT_EQ(checkKaart(in, Lines::Without).accepted, checkKaart(in).accepted);
+                    }
+}

@@ -60,6 +60,10 @@ SuitCounts countSuits(const std::vector<SuitValue>& hand)
 RefereeVerdict checkKaart(const RefereeInput& in, Lines lines)
 {
     RefereeVerdict verdict;
+    if (lines == Lines::Without) {
+        verdict.accepted = mayPlay(in);
+        return verdict;
+    }
     if (!in.gameExists) {
         if (lines == Lines::With)
             verdict.lines.push_back({SPEL_NOG_NIET_BEZIG, false});

@@ -40,7 +40,7 @@ rules::RefereeInput refereeInput(const Party* party, const Player* self, const C
 
 bool refereeAccepts(const Party& party, const Player* self, const C_card& card)
 {
-    return rules::checkKaart(refereeInput(&party, self, card), rules::Lines::Without).accepted;
+    return rules::mayPlay(refereeInput(&party, self, card));
 }
 
 // The table, the trick and the hand are the same for every card asked about: only the card
@@ -56,7 +56,7 @@ std::vector<C_card*> acceptedCards(const Party& party, const Player& self)
         if (card == nullptr)
             continue;
         in.card = {card->soort, card->value};
-        if (rules::checkKaart(in, rules::Lines::Without).accepted)
+        if (rules::mayPlay(in))
             accepted.push_back(card);
     }
     return accepted;
