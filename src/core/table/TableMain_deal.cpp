@@ -108,12 +108,13 @@ void TableMain::dealMetCoupe(int coupe)
 
 void TableMain::sendHands(std::array<std::vector<C_card*>, 4>& hands, C_card* laatste)
 {
+    // One message for the 52 cards, its fields set again for each: the room delivers it at once
+    // and nobody keeps it.
+    RoomMessage message{V::MSG_DEAL_CARD, {}};
     for (std::size_t seat = 0; seat < hands.size(); ++seat) {
-        const QString receiver = seats()[seat]->clientID();
+        message.data.var(2) = seats()[seat]->clientID();
         for (std::size_t index = 0; index < hands[seat].size(); ++index) {
-            RoomMessage message{V::MSG_DEAL_CARD, {}};
             message.data.var(1) = hands[seat][index]->naam;
-            message.data.var(2) = receiver;
             message.data.var(3) = static_cast<int>(index);
             room_->dispatchEvent(message);
         }
