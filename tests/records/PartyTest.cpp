@@ -1,6 +1,7 @@
 #include "records/Party.h"
 #include "records/PartyHost.h"
 #include "records/Player.h"
+#include "records/V_Party.h"
 
 #include "ViewConstants.h"
 #include "cards/Deck.h"
@@ -133,6 +134,22 @@ TEST_F(PartyTest, ANewGameLetsGoOfTheLastGamesTricksAndKeepsItsContractAndSides)
     EXPECT_EQ(party.laatsteSlag, nullptr);
     EXPECT_EQ(party.currentGame(), second);
     EXPECT_EQ(party.games.size(), 2u);
+}
+
+TEST(V_PartyRecords, ANewGameLetsGoOfTheLastGamesTricksAndKeepsItsContract)
+{
+    V_Party party;
+    V_Game* first = party.newGame(VC::MODE_2vs2, VC::HARTEN);
+    first->teams.resize(2);
+    first->teams[1].slagen.push_back(first->newRound());
+    first->newRound();
+
+    V_Game* second = party.newGame(VC::MODE_SOLO, VC::RUITEN);
+    EXPECT_TRUE(first->rounds.empty());
+    EXPECT_TRUE(first->teams[1].slagen.empty());
+    EXPECT_EQ(first->troef, VC::HARTEN);
+    EXPECT_EQ(party.currentGame(), second);
+    EXPECT_EQ(second->currentRound(), nullptr);
 }
 
 TEST_F(PartyTest, InTroelTheHolderOfTheTrumpAceLeadsWhereverTheDealerSitsAndDealsNext)
