@@ -67,9 +67,7 @@ void Game::announceTurn()
     const Player* player = currentPlayer();
     if (!party->announcesTurns() || room == nullptr || player == nullptr)
         return;
-    RoomMessage message{ViewConstants::MSG_NEXT_PLAYER_IN_GAME, {}};
-    message.data.var(1) = player->clientID();
-    room->dispatchEvent(message);
+    party->sendTurnChange(*room, *player);
 }
 
 }  // namespace tarvel

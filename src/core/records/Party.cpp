@@ -119,10 +119,15 @@ void Party::sendNextPlayer(const Player& player)
     Room* target = room();
     if (target == nullptr)
         return;
-    RoomMessage message{ViewConstants::MSG_NEXT_PLAYER, {}};
-    message.data.var(1) = player.clientID();
-    message.data.var(2) = selfClientID();
-    target->dispatchEvent(message);
+    nextPlayer_.send(*target, [&](Payload& data) {
+        data.var(1) = player.clientID();
+        data.var(2) = selfClientID();
+    });
+}
+
+void Party::sendTurnChange(Room& room, const Player& player)
+{
+    turnChange_.send(room, [&](Payload& data) { data.var(1) = player.clientID(); });
 }
 
 void Party::zetGroenVierkantOpHuidigeSpeler()

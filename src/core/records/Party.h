@@ -2,7 +2,9 @@
 // at between games, and the green square that keeps following the current player.
 #pragma once
 
+#include "Constants.h"
 #include "records/Game.h"
+#include "records/KeptMessage.h"
 #include "records/Player.h"
 #include "records/Round.h"
 #include "platform/Scheduler.h"
@@ -51,6 +53,8 @@ public:
     bool announcesTurns() const;
     // The human client's identifier, which the table-side messages name as their sender.
     QString selfClientID() const;
+    // Tells the room that it is this seat's turn in the game (MSG_NEXT_PLAYER_IN_GAME).
+    void sendTurnChange(Room& room, const Player& player);
 
     std::unique_ptr<Player> player1;
     std::unique_ptr<Player> player2;
@@ -74,6 +78,9 @@ private:
     void zetGroenVierkantOpHuidigeSpeler();
 
     Room* room_ = nullptr;
+    // Every turn is told twice, each time with one of these.
+    KeptMessage turnChange_{TableVocabulary::MSG_NEXT_PLAYER_IN_GAME};
+    KeptMessage nextPlayer_{TableVocabulary::MSG_NEXT_PLAYER};
     platform::Scheduler* timerScheduler_ = nullptr;
     platform::Scheduler::TimerId groenVierkantTimer_ = 0;
 };
