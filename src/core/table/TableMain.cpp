@@ -121,14 +121,8 @@ const QString& TableMain::selfRole() const
     return self_ != nullptr && self_->role() ? *self_->role() : none;
 }
 
-Player* TableMain::getClientPlayer(const QString& id) const
+Player* TableMain::clientPlayerByText(const QString& id) const
 {
-    // An identifier in a message is a copy of a seat's own; with four different ones, the seat
-    // whose text it shares is the only one it can name.
-    if (party_ && party_->seatIDsDiffer)
-        for (Player* seat : party_->players)
-            if (sharesText(seat->clientID(), id))
-                return seat;
     // The last seat with that identifier, should two share one.
     const std::array<Player*, 4> seat = seats();
     for (auto it = seat.rbegin(); it != seat.rend(); ++it)
@@ -208,12 +202,6 @@ void TableMain::moveTo(scene::Node* node, double seconds, scene::Point to, doubl
     options.onComplete = std::move(onComplete);
     vc_.tweener->to(node, seconds, {{platform::TweenProperty::X, to.x}, {platform::TweenProperty::Y, to.y}},
                     std::move(options));
-}
-
-void TableMain::onTop(scene::Node* node)
-{
-    if (scene::Node* screen = gameScreenNode())
-        screen->addChild(node);
 }
 
 void TableMain::trackGame(const QString& action) const

@@ -3,6 +3,7 @@
 // score and lays the table out. Its work is split by concern over the TableMain_*.cpp files.
 #pragma once
 
+#include "records/Party.h"
 #include "records/PartyHost.h"
 #include "records/PointsObject.h"
 #include "rules/LogPhrases.h"
@@ -12,6 +13,7 @@
 #include "table/RondVraag.h"
 #include "table/TableEntities.h"
 #include "table/WinnerLines.h"
+#include "ui/ScreenGame.h"
 #include "ui/TableServices.h"
 #include "platform/Scheduler.h"
 
@@ -53,7 +55,7 @@ struct RoomMessage;
 struct V_constants;
 struct ViewConstants;
 
-class TableMain : public scene::Node, public PartyHost, public TableServices, public RondVraag::Host {
+class TableMain final : public scene::Node, public PartyHost, public TableServices, public RondVraag::Host {
 public:
     // Delays in milliseconds (movements in seconds) at speed 1; those marked so are divided by
     // the speed setting, the others are fixed.
@@ -117,7 +119,16 @@ public:
     Player* getSelf() const override { return self_; }
     QString selfID() const override { return selfID_; }
     const QString& selfRole() const override;
-    Player* getClientPlayer(const QString& id) const override;
+    // An identifier in a message is a copy of a seat's own; with four different ones, the seat
+    // whose text it shares is the only one it can name. Asked for most messages: kept inline.
+    Player* getClientPlayer(const QString& id) const override
+    {
+        if (party_ && party_->seatIDsDiffer)
+            for (Player* seat : party_->players)
+                if (sharesText(seat->clientID(), id))
+                    return seat;
+        return clientPlayerByText(id);
+    }
     void zetGroenVierkant(const QString& sPlayerID) override;
     void zetGroenVierkantOp(const Player& seat) override;
     ViewConstants& viewConstants() const override { return vc_; }
@@ -182,7 +193,8 @@ public:
     scene::Point txtPos(int i) const { return txtPos_.at(static_cast<std::size_t>(i)); }
 
     // --- What the screens, tabs and tests look at ---------------------------------------------------
-    scene::Node* gameScreenNode() override;
+    // Every card put on top asks for it: kept inline.
+    scene::Node* gameScreenNode() override { return vc_.scrGame != nullptr ? vc_.scrGame->container() : nullptr; }
     Party* party() const { return party_.get(); }
     Room* room() const { return room_.get(); }
     Deck* deck() const;
@@ -237,11 +249,17 @@ private:
     void moveTo(scene::Node* node, double seconds, scene::Point to, double delaySeconds = 0);
     void moveTo(scene::Node* node, double seconds, scene::Point to, double delaySeconds,
                 std::function<void()> onComplete);
-    void onTop(scene::Node* node);
+    void onTop(scene::Node* node)
+    {
+        if (scene::Node* screen = gameScreenNode())
+            screen->addChild(node);
+    }
     void trackGame(const QString& action) const;
     void print(const QString& text, bool publiek = true);
     void print(const rules::LogLine& line) { print(line.text, line.publiek); }
     QString naamVan(const Player* player) const;
+    // getClientPlayer for an identifier that shares no seat's text.
+    Player* clientPlayerByText(const QString& id) const;
     // The four seats, 0 to 3, from the moment they are made (before the party lists them).
     std::array<Player*, 4> seats() const;
 

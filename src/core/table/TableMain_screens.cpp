@@ -53,9 +53,4 @@ ScreenVraagGoogleAnalytics* TableMain::scrAnalytics() const
     return screenAnalytics_.get();
 }
 
-scene::Node* TableMain::gameScreenNode()
-{
-    return vc_.scrGame != nullptr ? vc_.scrGame->container() : nullptr;
-}
-
 } // namespace tarvel
