@@ -263,6 +263,23 @@ TEST_F(Overlapping, TouchesBubbleToTheFirstNodeWithAHandler)
                                                {"stage", TouchPhase::Began, &bottom}}));
 }
 
+TEST_F(Overlapping, ATouchMeantForANodeBeginsOnlyWhereItLandsOnThatNode)
+{
+    std::vector<Received> received;
+    stage.onTouch = [&](const TouchEvent& e) { received.push_back({"stage", e.phase, e.target}); };
+    TouchDispatcher dispatcher(&stage);
+    EXPECT_FALSE(dispatcher.beginOn(&group, {10, 10}));  // the bottom picture lies there
+    EXPECT_EQ(dispatcher.target(), nullptr);
+    EXPECT_TRUE(received.empty());
+    EXPECT_TRUE(dispatcher.beginOn(&group, {75, 75}));
+    EXPECT_EQ(dispatcher.target(), &top);
+    EXPECT_FALSE(dispatcher.beginOn(&top, {10, 10}));  // one that does not land leaves it be
+    EXPECT_EQ(dispatcher.target(), &top);
+    EXPECT_TRUE(dispatcher.beginOn(&stage, {10, 10}));
+    EXPECT_EQ(received, (std::vector<Received>{{"stage", TouchPhase::Began, &top},
+                                               {"stage", TouchPhase::Began, &bottom}}));
+}
+
 TEST_F(Overlapping, ATouchStaysWithTheNodeItBeganOnUntilItEnds)
 {
     std::vector<Received> received;

@@ -234,3 +234,31 @@ TEST(Throw, ACardPlayedOnReleaseComesToRestWhereTheTableMapsItNotWhereItWasThrow
     EXPECT_DOUBLE_EQ(card->x, tafel->x + p.x);
     EXPECT_DOUBLE_EQ(card->y, tafel->y + p.y);
 }
+
+// The finger goes where the card shows: a card another one covers wholly is not touched at all,
+// and once it shows again it is dragged onto the table from there.
+TEST(Drag, ACardCoveredWhollyIsLeftAloneAndOnceItShowsItIsPlayed)
+{
+    TableFixture t(easy(laag()));
+    startGame(t, {Bid::Miserie});
+    ASSERT_TRUE(t.runUntil([&] { return t.human().myTurn(); }));
+    C_card* card = t.human().kiesKaart();
+    const auto& hand = t.main().getSelf()->cards;
+    C_card* cover = hand.front() != card ? hand.front() : hand.back();
+    const scene::Point coverHome = cover->position();
+    const scene::Point cardHome = card->position();
+    cover->setPosition(cardHome);
+    cover->bringToFront();
+    const std::size_t played = t.sent(V::MSG_PLAY_CARD).size();
+
+    EXPECT_EQ(t.human().dragShownCardToTable(card), HumanActions::Drag::Covered);
+    EXPECT_EQ(t.context().touch().target(), nullptr);
+    EXPECT_EQ(card->position(), cardHome);
+    EXPECT_EQ(cover->position(), cardHome);
+    EXPECT_EQ(t.sent(V::MSG_PLAY_CARD).size(), played);
+
+    cover->setPosition(coverHome);
+    EXPECT_EQ(t.human().dragShownCardToTable(card), HumanActions::Drag::Dragged);
+    EXPECT_TRUE(card->opTafel);
+    EXPECT_EQ(t.sent(V::MSG_PLAY_CARD).size(), played + 1);
+}

@@ -315,8 +315,25 @@ void TouchDispatcher::dispatch(TouchPhase phase, Point stagePoint)
     Node* target = target_;
     if (phase == TouchPhase::Ended)
         target_ = nullptr;
-    if (target == nullptr)
-        return;
+    if (target != nullptr)
+        deliver(phase, stagePoint, target);
+}
+
+bool TouchDispatcher::beginOn(const Node* node, Point stagePoint)
+{
+    Node* hit = stage_->hitTest(stagePoint);
+    const Node* n = hit;
+    while (n != nullptr && n != node)
+        n = n->parent();
+    if (n == nullptr)
+        return false;
+    target_ = hit;
+    deliver(TouchPhase::Began, stagePoint, hit);
+    return true;
+}
+
+void TouchDispatcher::deliver(TouchPhase phase, Point stagePoint, Node* target)
+{
     const TouchEvent event{phase, stagePoint, target};
     for (Node* n = target; n != nullptr; n = n->parent()) {
         if (n->onTouch) {

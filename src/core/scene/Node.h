@@ -214,11 +214,17 @@ class TouchDispatcher {
 public:
     explicit TouchDispatcher(Node* stage) : stage_(stage) {}
     void dispatch(TouchPhase phase, Point stagePoint);
+    // Begins a touch at the point only if it lands on the node or inside it, as a finger that
+    // sees where it goes; otherwise nothing begins. Whether it began.
+    bool beginOn(const Node* node, Point stagePoint);
     // Forget the node being touched (it was destroyed or taken away).
     void cancel() { target_ = nullptr; }
     Node* target() const { return target_; }
 
 private:
+    // Hands the touch to the first node from the target up that listens.
+    static void deliver(TouchPhase phase, Point stagePoint, Node* target);
+
     Node* stage_;
     Node* target_ = nullptr;
 };

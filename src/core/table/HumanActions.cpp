@@ -36,6 +36,11 @@ template <typename P> P* shownAs(const TableMain& table)
     return table.popupManager() ? qobject_cast<P*>(table.popupManager()->shownPopup()) : nullptr;
 }
 
+scene::Point pointOn(const scene::Rect& bounds, const double (&fraction)[2])
+{
+    return {bounds.x + bounds.width * fraction[0], bounds.y + bounds.height * fraction[1]};
+}
+
 bool belongsTo(const scene::Node* node, const scene::Node* card)
 {
     for (; node != nullptr; node = node->parent())
@@ -135,8 +140,21 @@ std::optional<scene::Point> HumanActions::touchPoint(C_card* card) const
         return std::nullopt;
     const scene::Rect bounds = card->boundsIn(nullptr);
     for (const auto& f : TOUCH_FRACTIONS) {
-        const scene::Point p{bounds.x + bounds.width * f[0], bounds.y + bounds.height * f[1]};
+        const scene::Point p = pointOn(bounds, f);
         if (belongsTo(context_.stage().hitTest(p), card))
+            return p;
+    }
+    return std::nullopt;
+}
+
+std::optional<scene::Point> HumanActions::touchWhereShown(C_card* card)
+{
+    if (card == nullptr)
+        return std::nullopt;
+    const scene::Rect bounds = card->boundsIn(nullptr);
+    for (const auto& f : TOUCH_FRACTIONS) {
+        const scene::Point p = pointOn(bounds, f);
+        if (context_.touch().beginOn(card, p))
             return p;
     }
     return std::nullopt;
@@ -144,10 +162,11 @@ std::optional<scene::Point> HumanActions::touchPoint(C_card* card) const
 
 bool HumanActions::dragCardTo(C_card* card, scene::Point target, int steps)
 {
-    const auto start = touchPoint(card);
+    const auto start = touchWhereShown(card);
     if (!start)
         return false;
-    return drag(card, *start, target, steps);
+    moveAndRelease(*start, target, steps);
+    return true;
 }
 
 bool HumanActions::drag(C_card* card, scene::Point start, scene::Point target, int steps)
@@ -156,13 +175,19 @@ bool HumanActions::drag(C_card* card, scene::Point start, scene::Point target, i
     touch.dispatch(scene::TouchPhase::Began, start);
     if (touch.target() == nullptr || !belongsTo(touch.target(), card))
         return false;
+    moveAndRelease(start, target, steps);
+    return true;
+}
+
+void HumanActions::moveAndRelease(scene::Point start, scene::Point target, int steps)
+{
+    auto& touch = context_.touch();
     for (int i = 1; i <= steps; ++i) {
         const double t = static_cast<double>(i) / steps;
         touch.dispatch(scene::TouchPhase::Moved,
                        {start.x + (target.x - start.x) * t, start.y + (target.y - start.y) * t});
     }
     touch.dispatch(scene::TouchPhase::Ended, target);
-    return true;
 }
 
 std::optional<scene::Point> HumanActions::tableMiddle() const
@@ -174,10 +199,12 @@ std::optional<scene::Point> HumanActions::tableMiddle() const
     return scene::Point{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
 }
 
-bool HumanActions::dragCardToTable(C_card* card)
+HumanActions::Drag HumanActions::dragShownCardToTable(C_card* card)
 {
     const auto middle = tableMiddle();
-    return middle && dragCardTo(card, *middle);
+    if (!middle)
+        return touchPoint(card) ? Drag::NoTable : Drag::Covered;
+    return dragCardTo(card, *middle) ? Drag::Dragged : Drag::Covered;
 }
 
 bool HumanActions::dragCardToTable(C_card* card, scene::Point from)
@@ -188,10 +215,9 @@ bool HumanActions::dragCardToTable(C_card* card, scene::Point from)
 
 bool HumanActions::tapCard(C_card* card)
 {
-    const auto point = touchPoint(card);
+    const auto point = touchWhereShown(card);
     if (!point)
         return false;
-    context_.touch().dispatch(scene::TouchPhase::Began, *point);
     context_.touch().dispatch(scene::TouchPhase::Ended, *point);
     return true;
 }

@@ -37,8 +37,13 @@ public:
     // The bidding popup of a troel round: its first row holds only "Doorgaan met troel".
     bool troelRoundShown() const;
 
-    // Touches the card where it shows, drags it over the table in a few moves and lets go.
-    bool dragCardToTable(C_card* card);
+    // What became of a card the human meant to drag onto the table.
+    enum class Drag { Dragged, Covered, NoTable };
+
+    // Touches the card where it shows, drags it over the table in a few moves and lets go. One
+    // look at the screen decides both where the finger goes and what it lands on.
+    Drag dragShownCardToTable(C_card* card);
+    bool dragCardToTable(C_card* card) { return dragShownCardToTable(card) == Drag::Dragged; }
     // The same from a touch point found already (see touchPoint).
     bool dragCardToTable(C_card* card, scene::Point from);
     // Drags the card to a point of the stage and lets go there.
@@ -67,6 +72,9 @@ public:
 private:
     TableMain& table() const;
     bool drag(C_card* card, scene::Point from, scene::Point to, int steps);
+    // Begins a touch at the first point of the card that shows; where, if it began.
+    std::optional<scene::Point> touchWhereShown(C_card* card);
+    void moveAndRelease(scene::Point from, scene::Point to, int steps);
     std::optional<scene::Point> tableMiddle() const;
 
     TableContext& context_;
