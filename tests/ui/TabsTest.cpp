@@ -43,6 +43,21 @@ TEST(TabScoreTest, NameRowThenOneRowOfTotalsPerGameEachScrolledTo)
     EXPECT_EQ(scrolledTo, (std::vector<int>{0, 1, 1}));
 }
 
+TEST(TabScoreTest, AViewThatListensIsToldOfEveryRowAndOneThatLeftIsNot)
+{
+    TabScore score;
+    std::vector<int> inserted;
+    const auto connection = QObject::connect(&score, &QAbstractItemModel::rowsInserted,
+                                             [&](const QModelIndex&, int first, int) { inserted.push_back(first); });
+    score.addNames("Speler", "Jan-01", "Jef-02", "Jos-03");
+    score.addItem(PointsObject{123456789, -1234567890, 0, 7, {}});
+    QObject::disconnect(connection);
+    score.addItem(PointsObject{1, 2, 3, 4, {}});
+    EXPECT_EQ(inserted, (std::vector<int>{0, 1}));
+    ASSERT_EQ(score.rowCount(), 3);
+    EXPECT_EQ(score.scoreList()[1], "123456789\t-1234567890\t0\t\t\t7\t\t\t");
+}
+
 struct TabBerichtenTest : ::testing::Test {
     UiContext ctx;
     TabBerichten log{ctx.vc, *ctx.manager};

@@ -1,45 +1,102 @@
 #include "ui/TabScore.h"
 
+#include <QMetaMethod>
+
+#include <array>
+#include <charconv>
+
 namespace tarvel {
 
 TabScore::TabScore(QObject* parent) : QAbstractListModel(parent) {}
 
+template <typename Text> void TabScore::appendColumn(QString& row, Text value)
+{
+    if (value.size() >= COLUMN_CHARACTERS) {
+        row.append(value.left(COLUMN_CHARACTERS));
+        return;
+    }
+    const int tabs = MAX_TABS - static_cast<int>(value.size()) / CHARACTERS_PER_TAB;
+    row.append(value);
+    row.resize(row.size() + tabs, QLatin1Char('\t'));
+}
+
 QString TabScore::limitString(const QString& value)
 {
-    if (value.size() >= COLUMN_CHARACTERS)
-        return value.left(COLUMN_CHARACTERS);
-    const int tabs = MAX_TABS - static_cast<int>(value.size()) / CHARACTERS_PER_TAB;
-    return value + QString(tabs, QLatin1Char('\t'));
+    QString column;
+    appendColumn(column, QStringView(value));
+    return column;
 }
 
 void TabScore::addNames(const QString& name1, const QString& name2, const QString& name3,
                         const QString& name4)
 {
-    addRow({name1, name2, name3, name4});
+    QString row;
+    for (const QString* name : {&name1, &name2, &name3, &name4})
+        appendColumn(row, QStringView(*name));
+    addRow(std::move(row));
 }
 
 void TabScore::addItem(const PointsObject& points)
 {
-    addRow({QString::number(points.speler1), QString::number(points.speler2), QString::number(points.speler3),
-            QString::number(points.speler4)});
+    // A row after every game: its four totals are written straight into it.
+    QString row;
+    row.reserve(ROW_CHARACTERS);
+    for (const int total : {points.speler1, points.speler2, points.speler3, points.speler4}) {
+        std::array<char, NUMBER_CHARACTERS> digits{};
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), total).ptr;
+        appendColumn(row, QLatin1StringView(digits.data(), end - digits.data()));
+    }
+    addRow(std::move(row));
 }
 
-void TabScore::addRow(const QStringList& columns)
+void TabScore::addRow(QString row)
 {
-    QString row;
-    for (const QString& column : columns)
-        row += limitString(column);
     const int index = static_cast<int>(rows_.size());
-    beginInsertRows(QModelIndex(), index, index);
-    rows_.append(row);
-    endInsertRows();
+    const bool watched = rowWatchers_ > 0;
+    if (watched)
+        beginInsertRows(QModelIndex(), index, index);
+    rows_.append(std::move(row));
+    if (watched)
+        endInsertRows();
     scrollNaarLaatste();
 }
 
 void TabScore::scrollNaarLaatste()
 {
-    if (!rows_.isEmpty())
+    if (!rows_.isEmpty() && scrollWatchers_ > 0)
         emit scrollToIndex(static_cast<int>(rows_.size()) - 1);
+}
+
+namespace {
+bool tellsOfNewRows(const QMetaMethod& signal)
+{
+    static const QMetaMethod aboutToInsert = QMetaMethod::fromSignal(&QAbstractItemModel::rowsAboutToBeInserted);
+    static const QMetaMethod inserted = QMetaMethod::fromSignal(&QAbstractItemModel::rowsInserted);
+    return signal == aboutToInsert || signal == inserted;
+}
+
+bool isScrollToIndex(const QMetaMethod& signal)
+{
+    static const QMetaMethod scroll = QMetaMethod::fromSignal(&TabScore::scrollToIndex);
+    return signal == scroll;
+}
+}  // namespace
+
+void TabScore::connectNotify(const QMetaMethod& signal)
+{
+    if (tellsOfNewRows(signal))
+        ++rowWatchers_;
+    else if (isScrollToIndex(signal))
+        ++scrollWatchers_;
+}
+
+void TabScore::disconnectNotify(const QMetaMethod& signal)
+{
+    // A disconnection of everything names no signal: the counts stay, erring on telling.
+    if (tellsOfNewRows(signal) && rowWatchers_ > 0)
+        --rowWatchers_;
+    else if (isScrollToIndex(signal) && scrollWatchers_ > 0)
+        --scrollWatchers_;
 }
 
 void TabScore::setListHeight(double height)

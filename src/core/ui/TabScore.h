@@ -27,6 +27,9 @@ public:
     static constexpr int COLUMN_CHARACTERS = 12;
     static constexpr int CHARACTERS_PER_TAB = 4;
     static constexpr int MAX_TABS = 3;
+    // A total's digits and sign, and a row of four columns at their longest.
+    static constexpr int NUMBER_CHARACTERS = 12;
+    static constexpr int ROW_CHARACTERS = 4 * COLUMN_CHARACTERS;
 
     enum Role { TextRole = Qt::UserRole + 1 };
 
@@ -57,11 +60,21 @@ signals:
     void listHeightChanged();
     void scrollToIndex(int index);
 
+protected:
+    void connectNotify(const QMetaMethod& signal) override;
+    void disconnectNotify(const QMetaMethod& signal) override;
+
 private:
-    void addRow(const QStringList& columns);
+    // Appends one column to a row as limitString makes it.
+    template <typename Text> static void appendColumn(QString& row, Text value);
+    void addRow(QString row);
 
     QStringList rows_;
     double listHeight_ = 0;
+    // The connections to the notices of rows being added and to scrollToIndex: a table
+    // without a view has none and skips them.
+    int rowWatchers_ = 0;
+    int scrollWatchers_ = 0;
 };
 
 }  // namespace tarvel
