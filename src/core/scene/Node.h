@@ -175,9 +175,11 @@ private:
         return sole;
     }
     // Whether the point (own coordinates) lies on this node's own picture, text or rectangle.
+    // Most pictures passed over lie above the finger (the won tricks along the top edge, over a
+    // hand at the bottom), so the bottom edge is looked at first.
     bool holds(Point local) const
     {
-        return kind_ != Kind::Container && local.x >= 0 && local.y >= 0 && local.x < width && local.y < height;
+        return kind_ != Kind::Container && local.y < height && local.x >= 0 && local.x < width && local.y >= 0;
     }
     // The point in own coordinates; this node may take touches (the caller looked).
     Node* hitTestLocal(Point local);
