@@ -26,24 +26,24 @@ QString modeZin(const QString& mode, int troef)
     return {};
 }
 
-// Each name between two blanks; " en" before every name after the first. Made in one piece
-// of storage: every game's first line names all four players.
-QString namen(const QStringList& names)
+const QLatin1String EN(" en");
+
+// The room the names take: each between two blanks, " en" before every one after the first.
+qsizetype namenSize(const QStringList& names)
 {
-    const QLatin1String en(" en");
     qsizetype size = 0;
     for (const QString& name : names)
         size += name.size() + 2;
-    if (!names.isEmpty())
-        size += (names.size() - 1) * en.size();
-    QString out;
-    out.reserve(size);
+    return names.isEmpty() ? 0 : size + (names.size() - 1) * EN.size();
+}
+
+void appendNamen(QString& out, const QStringList& names)
+{
     for (qsizetype i = 0; i < names.size(); ++i) {
         if (i > 0)
-            out.append(en);
+            out.append(EN);
         out.append(QLatin1Char(' ')).append(names[i]).append(QLatin1Char(' '));
     }
-    return out;
 }
 } // namespace
 
@@ -99,8 +99,19 @@ std::optional<QString> antwoordRegel(const QString& naam, const QString& antwoor
 QString nieuwSpelRegel(const QString& mode, int troef, const QStringList& verklaarders,
                        const QStringList& tegenspelers)
 {
-    return QStringLiteral("nieuw spel ") + modeZin(mode, troef) + QStringLiteral(" met ") +
-           namen(verklaarders) + QStringLiteral(" vs ") + namen(tegenspelers);
+    // Every game's first line, naming all four players: made in one piece of storage.
+    const QLatin1String begin("nieuw spel ");
+    const QLatin1String met(" met ");
+    const QLatin1String vs(" vs ");
+    const QString zin = modeZin(mode, troef);
+    QString line;
+    line.reserve(begin.size() + zin.size() + met.size() + namenSize(verklaarders) + vs.size() +
+                 namenSize(tegenspelers));
+    line.append(begin).append(zin).append(met);
+    appendNamen(line, verklaarders);
+    line.append(vs);
+    appendNamen(line, tegenspelers);
+    return line;
 }
 
 QString troefRegel(int soort)
