@@ -6,6 +6,7 @@
 #include "records/Party.h"
 #include "records/Player.h"
 #include "rules/LogPhrases.h"
+#include "rules/NumberTexts.h"
 #include "union/Room.h"
 
 #include <array>
@@ -80,8 +81,8 @@ void RondVraag::stelvraag()
     question.data.var(2) = hoogsteModeGeboden_;
     if (hoogsteAantalTroevenGeboden_)
         question.data.var(3) = *hoogsteAantalTroevenGeboden_;
-    question.data.var(4) = QString::number(laatsteKaartSoort());
-    question.data.var(5) = QString::number(troefSoortgeboden_);
+    question.data.var(4) = rules::numberText(laatsteKaartSoort());
+    question.data.var(5) = rules::numberText(troefSoortgeboden_);
     room_.dispatchEvent(question);
 }
 

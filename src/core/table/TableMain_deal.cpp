@@ -10,6 +10,7 @@
 #include "records/Player.h"
 #include "rules/DealRules.h"
 #include "rules/LogPhrases.h"
+#include "rules/NumberTexts.h"
 #include "rules/TableLayout.h"
 #include "table/RefereeQuery.h"
 #include "ui/PopUpManager.h"
@@ -20,17 +21,6 @@ namespace tarvel {
 
 namespace {
 using V = ViewConstants;
-
-// The suit numbers as texts, made once: every card dealt names its suit as the last one's.
-QString suitNumberText(int soort)
-{
-    static const std::array<QString, 5> texts{QString::number(V::GEEN_TROEF), QString::number(V::SCHOPPEN),
-                                              QString::number(V::KLAVEREN), QString::number(V::RUITEN),
-                                              QString::number(V::HARTEN)};
-    if (soort >= 0 && static_cast<std::size_t>(soort) < texts.size())
-        return texts[static_cast<std::size_t>(soort)];
-    return QString::number(soort);
-}
 
 const char* bigSuitTexture(int soort)
 {
@@ -132,7 +122,8 @@ void TableMain::msgDealCardListener(const RoomMessage& message)
     if (card == nullptr || seat == nullptr)
         return;
     const int index = message.data.var(3).toInt();
-    troefLaatsteKaart_ = suitNumberText(card->soort);
+    // Every card dealt names its suit as the last one's: the suit's text is made once.
+    troefLaatsteKaart_ = rules::numberText(card->soort);
     card->opTafel = false;
     card->inSlag = false;
     card->owner = seat;

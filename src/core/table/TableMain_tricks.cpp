@@ -10,6 +10,7 @@
 #include "records/Party.h"
 #include "records/Player.h"
 #include "rules/LogPhrases.h"
+#include "rules/NumberTexts.h"
 #include "rules/Scoring.h"
 #include "rules/TableLayout.h"
 #include "rules/TrickRules.h"
@@ -38,18 +39,6 @@ int tricksOf(const Game& game, std::size_t team)
     return team < game.teams.size() ? static_cast<int>(game.teams[team].slagen.size()) : 0;
 }
 
-// A side's count of tricks as its label shows it; the labels change after every trick.
-QString tricksText(int tricks)
-{
-    static const std::array<QString, rules::TRICKS_PER_GAME + 1> texts = [] {
-        std::array<QString, rules::TRICKS_PER_GAME + 1> made;
-        for (std::size_t n = 0; n < made.size(); ++n)
-            made[n] = QString::number(n);
-        return made;
-    }();
-    return tricks >= 0 && static_cast<std::size_t>(tricks) < texts.size() ? texts[static_cast<std::size_t>(tricks)]
-                                                                           : QString::number(tricks);
-}
 } // namespace
 
 void TableMain::msgPlayCardListener(const RoomMessage& message)
@@ -152,9 +141,9 @@ int TableMain::slagLeggen(C_card* winner, Game& game)
 void TableMain::setSlagenLabels(const Game& game)
 {
     if (lblSlagenTeam1_)
-        lblSlagenTeam1_->text = tricksText(tricksOf(game, 0));
+        lblSlagenTeam1_->text = rules::numberText(tricksOf(game, 0));
     if (lblSlagenTeam2_)
-        lblSlagenTeam2_->text = tricksText(tricksOf(game, 1));
+        lblSlagenTeam2_->text = rules::numberText(tricksOf(game, 1));
 }
 
 bool TableMain::checkSoloEnMiserie() const
