@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -179,6 +180,29 @@ TEST_F(NestedScaled, LocalAndStagePointsConvertBothWays)
     const Point onStage = deep.localToGlobal({10, 10});
     EXPECT_EQ(onStage, (Point{225, 35}));
     EXPECT_EQ(deep.globalToLocal(onStage), (Point{10, 10}));
+}
+
+// A level at its parent's origin and not scaled passes a point on as it is, even a minus zero;
+// an offset of minus zero turns a minus zero into a plus zero, as the arithmetic says.
+TEST(Node, APointPassesLevelsThatNeitherMoveNorScaleAsTheArithmeticSays)
+{
+    struct Case {
+        double offset;
+        bool minusZeroStays;
+    };
+    for (const Case c : {Case{0.0, true}, Case{-0.0, false}}) {
+        Node stage, level, screen, card{Node::Kind::Picture};
+        stage.addChild(&level);
+        level.addChild(&screen);
+        screen.addChild(place(card, 0, 0, 10, 10));
+        level.x = c.offset;
+        level.y = c.offset;
+        const Point p = screen.globalToLocal({-0.0, -0.0});
+        EXPECT_EQ(std::signbit(p.x), c.minusZeroStays) << c.offset;
+        EXPECT_EQ(std::signbit(p.y), c.minusZeroStays) << c.offset;
+        EXPECT_EQ(p, (Point{0, 0}));
+        expectRect(card.boundsIn(&screen), {0, 0, 10, 10});
+    }
 }
 
 TEST_F(NestedScaled, HitTestFindsTheDeepestPictureUnderThePoint)

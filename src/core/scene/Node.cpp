@@ -214,8 +214,7 @@ Rect Node::boundsIn(const Node* space) const
 bool Node::fixedToStage() const
 {
     for (const Node* n = this; n != nullptr; n = n->parent_)
-        if (!(n->x == 0 && n->y == 0 && !std::signbit(n->x) && !std::signbit(n->y) && n->scaleX == 1 &&
-              n->scaleY == 1))
+        if (!n->keepsPoints())
             return false;
     return true;
 }
@@ -230,8 +229,12 @@ Point Node::localToGlobal(Point local) const
 
 Point Node::globalToLocal(Point global) const
 {
-    // From the root down: the parent's coordinates first, then this node's own step.
-    Point p = parent_ != nullptr ? parent_->globalToLocal(global) : global;
+    // From the root down: the parent's coordinates first, then this node's own step. The levels
+    // above the game screen keep every point as it is: only the nearest one that does not is asked.
+    const Node* above = parent_;
+    while (above != nullptr && above->keepsPoints())
+        above = above->parent_;
+    Point p = above != nullptr ? above->globalToLocal(global) : global;
     p.x = scaleX != 0 ? unscaled(p.x - x, scaleX) : 0;
     p.y = scaleY != 0 ? unscaled(p.y - y, scaleY) : 0;
     return p;

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -142,8 +143,17 @@ private:
     Rect ownRect() const;  // in own coordinates, before scale
     // A point of this node's coordinates in the parent's.
     Point toParent(Point p) const { return {x + p.x * scaleX, y + p.y * scaleY}; }
-    // Neither this node nor any above it moves or scales: its coordinates are the stage's. An
-    // offset of minus zero does not count: it would turn a minus zero into a plus zero.
+    // At the parent's origin and not scaled, bit for bit: a point is the very same number in
+    // both coordinates on the way down from the stage. (An offset of minus zero would turn a
+    // minus zero into a plus zero.)
+    bool keepsPoints() const
+    {
+        return (std::bit_cast<std::uint64_t>(x) | std::bit_cast<std::uint64_t>(y)) == 0 &&
+               std::bit_cast<std::uint64_t>(scaleX) == UNSCALED_BITS &&
+               std::bit_cast<std::uint64_t>(scaleY) == UNSCALED_BITS;
+    }
+    static constexpr std::uint64_t UNSCALED_BITS = std::bit_cast<std::uint64_t>(1.0);
+    // Neither this node nor any above it moves or scales: its coordinates are the stage's.
     bool fixedToStage() const;
     // Index of a child of this node.
     std::size_t slotOf(const Node* child) const;
