@@ -110,7 +110,8 @@ void Party::msgNextPlayerInGameListener(const RoomMessage& message)
 {
     if (!announcesTurns())
         return;
-    if (const Player* player = main->getClientPlayer(message.data.var(1).text()))
+    QString made;
+    if (const Player* player = main->getClientPlayer(message.data.var(1).textIn(made)))
         sendNextPlayer(*player);
 }
 

@@ -3,11 +3,11 @@
 // score and lays the table out. Its work is split by concern over the TableMain_*.cpp files.
 #pragma once
 
+#include "ViewConstants.h"
 #include "records/Party.h"
 #include "records/PartyHost.h"
 #include "records/PointsObject.h"
 #include "rules/LogPhrases.h"
-#include "ViewConstants.h"
 #include "scene/Node.h"
 #include "settings/SaveSettings.h"
 #include "table/RondVraag.h"

@@ -117,8 +117,10 @@ void TableMain::sendHands(std::array<std::vector<C_card*>, 4>& hands, C_card* la
 
 void TableMain::msgDealCardListener(const RoomMessage& message)
 {
-    C_card* card = getClientCard(message.data.var(1).text());
-    Player* seat = getClientPlayer(message.data.var(2).text());
+    // Each card dealt: its fields are read where the message keeps them, not copied.
+    QString made;
+    C_card* card = getClientCard(message.data.var(1).textIn(made));
+    Player* seat = getClientPlayer(message.data.var(2).textIn(made));
     if (card == nullptr || seat == nullptr)
         return;
     const int index = message.data.var(3).toInt();

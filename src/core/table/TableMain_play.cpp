@@ -181,9 +181,10 @@ void TableMain::reOrderCards()
 
 void TableMain::msgNextPlayerListener(const RoomMessage& message)
 {
-    const Player* sender = getClientPlayer(message.data.var(2).text());
+    QString made;
+    const Player* sender = getClientPlayer(message.data.var(2).textIn(made));
     if (sender != nullptr && sender->role() == V::ATT_ROLE_MASTER)
-        zetGroenVierkant(message.data.var(1).text());
+        zetGroenVierkant(message.data.var(1).textIn(made));
 }
 
 void TableMain::toonOpenMiserieView()

@@ -47,7 +47,8 @@ void TableMain::msgPlayCardListener(const RoomMessage& message)
     // A card still on its way when the game was closed (a redeal) changes nothing.
     if (game == nullptr || game->gameAfgesloten || game->currentRound() == nullptr)
         return;
-    C_card* card = getClientCard(message.data.var(1).text());
+    QString made;
+    C_card* card = getClientCard(message.data.var(1).textIn(made));
     if (card == nullptr || card->opTafel || card->inSlag)
         return;
     placePlayedCard(card, message);
