@@ -18,7 +18,8 @@ struct TroelInfo {
     int troef = 0;           // the suit of the fourth ace
 };
 
-// A troel when one hand holds exactly three aces; four aces in one hand is none.
+// A troel when one hand holds exactly three aces; four aces in one hand is none. Only the aces
+// of the hands are read, so hands of their aces alone give the same answer.
 std::optional<TroelInfo> vindTroel(const std::array<std::vector<SuitValue>, 4>& hands);
 
 // The declaring side after `seat` answered: "true" joins it, a pass leaves it, troel makes it

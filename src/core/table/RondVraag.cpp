@@ -20,11 +20,13 @@ using V = ViewConstants;
 RondVraag::RondVraag(Party& party, Room& room, const Deck& deck, Host& host, const QString& slaatsteCard)
     : party_(party), room_(room), host_(host), laatsteKaart_(deck.find(slaatsteCard))
 {
+    // Only where the aces are tells a troel: the hands are given to it with their aces alone.
     std::array<std::vector<rules::SuitValue>, 4> hands;
     for (std::size_t seat = 0; seat < hands.size() && seat < party_.players.size(); ++seat)
         if (const Player* player = party_.players[seat])
             for (const C_card* card : player->cards)
-                hands[seat].push_back({card->soort, card->value});
+                if (card->value == V::AAS)
+                    hands[seat].push_back({card->soort, card->value});
     troel_ = rules::vindTroel(hands);
     if (troel_) {
         team1_ = {troel_->aasSpeler, troel_->drieAzenSpeler};
