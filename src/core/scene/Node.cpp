@@ -213,10 +213,7 @@ Rect Node::boundsIn(const Node* space) const
 
 bool Node::fixedToStage() const
 {
-    for (const Node* n = this; n != nullptr; n = n->parent_)
-        if (!n->keepsPoints())
-            return false;
-    return true;
+    return movingFrom(this) == nullptr;
 }
 
 Point Node::localToGlobal(Point local) const
@@ -230,10 +227,12 @@ Point Node::localToGlobal(Point local) const
 Point Node::globalToLocal(Point global) const
 {
     // From the root down: the parent's coordinates first, then this node's own step. The levels
-    // above the game screen keep every point as it is: only the nearest one that does not is asked.
-    const Node* above = parent_;
-    while (above != nullptr && above->keepsPoints())
-        above = above->parent_;
+    // that keep every point as it is (the game screen and all above it) are passed over: only the
+    // nearest one that does not is asked.
+    const Node* moving = movingFrom(this);
+    if (moving != this)
+        return moving != nullptr ? moving->globalToLocal(global) : global;
+    const Node* above = movingFrom(parent_);
     Point p = above != nullptr ? above->globalToLocal(global) : global;
     p.x = scaleX != 0 ? unscaled(p.x - x, scaleX) : 0;
     p.y = scaleY != 0 ? unscaled(p.y - y, scaleY) : 0;

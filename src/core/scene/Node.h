@@ -153,6 +153,13 @@ private:
                std::bit_cast<std::uint64_t>(scaleY) == UNSCALED_BITS;
     }
     static constexpr std::uint64_t UNSCALED_BITS = std::bit_cast<std::uint64_t>(1.0);
+    // The node itself or the nearest above it that does not keep points; nullptr when none.
+    static const Node* movingFrom(const Node* node)
+    {
+        while (node != nullptr && node->keepsPoints())
+            node = node->parent_;
+        return node;
+    }
     // Neither this node nor any above it moves or scales: its coordinates are the stage's.
     bool fixedToStage() const;
     // Index of a child of this node.
