@@ -1,7 +1,6 @@
 #include "records/Party.h"
 #include "records/PartyHost.h"
 #include "records/Player.h"
-#include "records/V_Party.h"
 
 #include "ViewConstants.h"
 #include "cards/Deck.h"
@@ -114,42 +113,6 @@ TEST_F(PartyTest, NewGameLetsTheSeatAfterTheDealerLeadAndWrapsFromSeatThreeToSea
         EXPECT_EQ(party.currentGame(), game);
     }
     EXPECT_EQ(party.games.size(), 4u);
-}
-
-TEST_F(PartyTest, ANewGameLetsGoOfTheLastGamesTricksAndKeepsItsContractAndSides)
-{
-    Game* first = party.newGame(VC::MODE_2vs2, VC::HARTEN);
-    first->teams.resize(2);
-    first->teams[0].players = {party.players[0], party.players[2]};
-    Round* trick = first->newRound();
-    first->teams[0].slagen.push_back(trick);
-    party.laatsteSlag = trick;
-    first->newRound();
-
-    Game* second = party.newGame(VC::MODE_MISERIE, VC::GEEN_TROEF);
-    EXPECT_TRUE(first->rounds.empty());
-    EXPECT_TRUE(first->teams[0].slagen.empty());
-    EXPECT_EQ(first->mode, VC::MODE_2vs2);
-    EXPECT_EQ(first->teams[0].players.size(), 2u);
-    EXPECT_EQ(party.laatsteSlag, nullptr);
-    EXPECT_EQ(party.currentGame(), second);
-    EXPECT_EQ(party.games.size(), 2u);
-}
-
-TEST(V_PartyRecords, ANewGameLetsGoOfTheLastGamesTricksAndKeepsItsContract)
-{
-    V_Party party;
-    V_Game* first = party.newGame(VC::MODE_2vs2, VC::HARTEN);
-    first->teams.resize(2);
-    first->teams[1].slagen.push_back(first->newRound());
-    first->newRound();
-
-    V_Game* second = party.newGame(VC::MODE_SOLO, VC::RUITEN);
-    EXPECT_TRUE(first->rounds.empty());
-    EXPECT_TRUE(first->teams[1].slagen.empty());
-    EXPECT_EQ(first->troef, VC::HARTEN);
-    EXPECT_EQ(party.currentGame(), second);
-    EXPECT_EQ(second->currentRound(), nullptr);
 }
 
 TEST_F(PartyTest, InTroelTheHolderOfTheTrumpAceLeadsWhereverTheDealerSitsAndDealsNext)

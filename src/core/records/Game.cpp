@@ -54,13 +54,6 @@ Round* Game::currentRound() const
     return rounds.empty() ? nullptr : rounds.back().get();
 }
 
-void Game::forgetTricks()
-{
-    for (Team& team : teams)
-        team.slagen.clear();
-    rounds.clear();
-}
-
 void Game::announceTurn()
 {
     Room* room = party->room();

@@ -37,8 +37,6 @@ public:
     Round* newRound();
     // The trick being played, or nullptr before the first.
     Round* currentRound() const;
-    // Lets go of the tricks, and of the sides' lists of them, once the game is over.
-    void forgetTricks();
 
     QString mode;
     // Index 0 is the side that made the contract, index 1 the other side.

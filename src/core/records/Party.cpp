@@ -50,12 +50,6 @@ Room* Party::room() const
 
 Game* Party::newGame(const QString& mode, int troef)
 {
-    // Only the game in play is looked at: the last one's tricks are let go now, so a long
-    // party does not keep every trick it played. Its last trick goes with them.
-    if (!games.empty()) {
-        games.back()->forgetTricks();
-        laatsteSlag = nullptr;
-    }
     currentPlayerI += 1;
     auto game = std::make_unique<Game>(mode, this);
     if (mode == ViewConstants::MODE_Troel)

@@ -41,8 +41,7 @@ public:
     Room* room() const;
 
     // Begins a game under that contract; troef finds the troel leader (the holder of its ace).
-    // Announces the leading seat twice. The caller sets the game's trump afterwards. The game
-    // before lets go of its tricks.
+    // Announces the leading seat twice. The caller sets the game's trump afterwards.
     Game* newGame(const QString& mode, int troef);
     // The seat the party's turn counter names (a counter of 4 becomes 0 first), or nullptr.
     Player* currentPlayer();

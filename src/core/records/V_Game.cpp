@@ -13,11 +13,4 @@ V_Round* V_Game::currentRound() const
     return rounds.empty() ? nullptr : rounds.back().get();
 }
 
-void V_Game::forgetTricks()
-{
-    for (V_Team& team : teams)
-        team.slagen.clear();
-    rounds.clear();
-}
-
 }  // namespace tarvel

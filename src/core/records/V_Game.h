@@ -23,8 +23,6 @@ public:
     V_Round* newRound();
     // The trick in progress, or nullptr before the first one.
     V_Round* currentRound() const;
-    // Lets go of the tricks, and of the sides' lists of them, once the game is over.
-    void forgetTricks();
 
     QString mode;
     int troef = 0;

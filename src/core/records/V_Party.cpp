@@ -13,10 +13,6 @@ void V_Party::start()
 
 V_Game* V_Party::newGame(const QString& mode, int troef)
 {
-    // An agent only ever reads the game in play: the last one's tricks are let go now, so a
-    // long party does not keep every trick it played.
-    if (!games.empty())
-        games.back()->forgetTricks();
     auto game = std::make_unique<V_Game>(mode, this);
     game->troef = troef;
     games.push_back(std::move(game));

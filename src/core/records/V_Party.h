@@ -23,8 +23,7 @@ public:
 
     // Lists the four seats in seat order and forgets every game.
     void start();
-    // Appends a game with that contract and trump and returns it; the game before lets go of
-    // its tricks.
+    // Appends a game with that contract and trump and returns it.
     V_Game* newGame(const QString& mode, int troef);
     // The last game begun, or nullptr before the first.
     V_Game* currentGame() const;
