@@ -175,15 +175,15 @@ void HumanBot::playCard()
     C_card* card = allowed[static_cast<std::size_t>(draw(random_, static_cast<int>(allowed.size())))];
     // Where the cards are on screen now, as the next frame would show them.
     context_.tweener().update();
-    const auto from = hands_.touchPoint(card);
-    if (!from && coveredLooks_ < MAX_COVERED_LOOKS) {
+    const HumanActions::Drag drag = hands_.dragShownCardToTable(card);
+    if (drag == HumanActions::Drag::Covered && coveredLooks_ < MAX_COVERED_LOOKS) {
         ++coveredLooks_;
         look();
         return;
     }
     coveredLooks_ = 0;
     ++counts_.cardsDragged;
-    if (!(from ? hands_.dragCardToTable(card, *from) : hands_.dragCardToTable(card)))
+    if (drag != HumanActions::Drag::Dragged)
         ++counts_.missedTouches;
 }
 
