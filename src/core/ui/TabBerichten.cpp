@@ -20,7 +20,7 @@ void TabBerichten::print(const QString& text, bool publiek)
     const int row = static_cast<int>(lines_.size());
     // A line is only ever appended, so no row that was handed out moves: the notices are for
     // whoever shows the rows, and a table without a view skips them.
-    const bool watched = rowWatchers_ > 0;
+    const bool watched = watchers_.rowsWatched();
     if (watched)
         beginInsertRows(QModelIndex(), row, row);
     lines_.push_back(TextObject{text, publiek, now});
@@ -28,40 +28,18 @@ void TabBerichten::print(const QString& text, bool publiek)
         endInsertRows();
     if (printHook_)
         printHook_(lines_.back());
-    if (scrollWatchers_ > 0)
+    if (watchers_.scrollWatched())
         emit scrollToIndex(row);
 }
 
-namespace {
-bool tellsOfNewRows(const QMetaMethod& signal)
-{
-    static const QMetaMethod aboutToInsert = QMetaMethod::fromSignal(&QAbstractItemModel::rowsAboutToBeInserted);
-    static const QMetaMethod inserted = QMetaMethod::fromSignal(&QAbstractItemModel::rowsInserted);
-    return signal == aboutToInsert || signal == inserted;
-}
-
-bool isScrollToIndex(const QMetaMethod& signal)
-{
-    static const QMetaMethod scroll = QMetaMethod::fromSignal(&TabBerichten::scrollToIndex);
-    return signal == scroll;
-}
-}  // namespace
-
 void TabBerichten::connectNotify(const QMetaMethod& signal)
 {
-    if (tellsOfNewRows(signal))
-        ++rowWatchers_;
-    else if (isScrollToIndex(signal))
-        ++scrollWatchers_;
+    watchers_.connected(signal);
 }
 
 void TabBerichten::disconnectNotify(const QMetaMethod& signal)
 {
-    // A disconnection of everything names no signal: the counts stay, erring on telling.
-    if (tellsOfNewRows(signal) && rowWatchers_ > 0)
-        --rowWatchers_;
-    else if (isScrollToIndex(signal) && scrollWatchers_ > 0)
-        --scrollWatchers_;
+    watchers_.disconnected(signal);
 }
 
 void TabBerichten::setCurrentIndex(int index)

@@ -2,6 +2,7 @@
 // printed. Selecting a line shows it in full in a popup.
 #pragma once
 
+#include "ui/ListWatchers.h"
 #include "records/TextObject.h"
 
 #include <QAbstractListModel>
@@ -77,10 +78,7 @@ private:
     PrintHook printHook_;
     int currentIndex_ = NO_SELECTION;
     double listHeight_ = 0;
-    // The connections to the notices of rows being added: a view's, a proxy model's.
-    int rowWatchers_ = 0;
-    // The connections to scrollToIndex: a table without a view has none and sends it to nobody.
-    int scrollWatchers_ = 0;
+    ListWatchers watchers_{QMetaMethod::fromSignal(&TabBerichten::scrollToIndex)};
 };
 
 }  // namespace tarvel

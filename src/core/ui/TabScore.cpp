@@ -52,7 +52,7 @@ void TabScore::addItem(const PointsObject& points)
 void TabScore::addRow(QString row)
 {
     const int index = static_cast<int>(rows_.size());
-    const bool watched = rowWatchers_ > 0;
+    const bool watched = watchers_.rowsWatched();
     if (watched)
         beginInsertRows(QModelIndex(), index, index);
     rows_.append(std::move(row));
@@ -63,40 +63,18 @@ void TabScore::addRow(QString row)
 
 void TabScore::scrollNaarLaatste()
 {
-    if (!rows_.isEmpty() && scrollWatchers_ > 0)
+    if (!rows_.isEmpty() && watchers_.scrollWatched())
         emit scrollToIndex(static_cast<int>(rows_.size()) - 1);
 }
 
-namespace {
-bool tellsOfNewRows(const QMetaMethod& signal)
-{
-    static const QMetaMethod aboutToInsert = QMetaMethod::fromSignal(&QAbstractItemModel::rowsAboutToBeInserted);
-    static const QMetaMethod inserted = QMetaMethod::fromSignal(&QAbstractItemModel::rowsInserted);
-    return signal == aboutToInsert || signal == inserted;
-}
-
-bool isScrollToIndex(const QMetaMethod& signal)
-{
-    static const QMetaMethod scroll = QMetaMethod::fromSignal(&TabScore::scrollToIndex);
-    return signal == scroll;
-}
-}  // namespace
-
 void TabScore::connectNotify(const QMetaMethod& signal)
 {
-    if (tellsOfNewRows(signal))
-        ++rowWatchers_;
-    else if (isScrollToIndex(signal))
-        ++scrollWatchers_;
+    watchers_.connected(signal);
 }
 
 void TabScore::disconnectNotify(const QMetaMethod& signal)
 {
-    // A disconnection of everything names no signal: the counts stay, erring on telling.
-    if (tellsOfNewRows(signal) && rowWatchers_ > 0)
-        --rowWatchers_;
-    else if (isScrollToIndex(signal) && scrollWatchers_ > 0)
-        --scrollWatchers_;
+    watchers_.disconnected(signal);
 }
 
 void TabScore::setListHeight(double height)

@@ -2,6 +2,7 @@
 // finished game, each row four tab-separated columns.
 #pragma once
 
+#include "ui/ListWatchers.h"
 #include "records/PointsObject.h"
 
 #include <QAbstractListModel>
@@ -71,10 +72,7 @@ private:
 
     QStringList rows_;
     double listHeight_ = 0;
-    // The connections to the notices of rows being added and to scrollToIndex: a table
-    // without a view has none and skips them.
-    int rowWatchers_ = 0;
-    int scrollWatchers_ = 0;
+    ListWatchers watchers_{QMetaMethod::fromSignal(&TabScore::scrollToIndex)};
 };
 
 }  // namespace tarvel
