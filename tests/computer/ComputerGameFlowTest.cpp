@@ -219,7 +219,7 @@ TEST_P(ComputerGameFlow, AgentsPlayWholeGamesLegallyOneCardPerTrickWithoutStalli
                 const V_Game* game = table.agent(seat).party()->currentGame();
                 ASSERT_EQ(game->rounds.size(), 13u);
                 EXPECT_TRUE(std::all_of(game->rounds.begin(), game->rounds.end(),
-                                        [](const auto& r) { return r->cards.size() == 4; }));
+                                        [](const auto& r) { return r.cards.size() == 4; }));
             }
         }
     }

@@ -1,8 +1,12 @@
 #include "Constants.h"
+#include "cards/V_card.h"
 #include "records/V_Party.h"
 #include "union/Client.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
 
 using namespace tarvel;
 using V = tarvel::TableVocabulary;
@@ -38,7 +42,38 @@ TEST(V_Records, GameTricksAreAppendedAndTheLastIsCurrent)
     EXPECT_TRUE(first->cards.empty());
     V_Round* second = game.newRound();
     EXPECT_EQ(game.currentRound(), second);
-    EXPECT_EQ(game.rounds.front().get(), first);
+    EXPECT_EQ(&game.rounds.front(), first);
+}
+
+TEST(V_Records, GameTricksStayInPlaceAndAFourteenthIsRefused)
+{
+    V_Game game(V::MODE_2vs2, nullptr);
+    V_Round* first = game.newRound();
+    V_card kaart;
+    first->cards.push_back(&kaart);
+    for (std::size_t n = 1; n < MAX_ROUNDS; ++n)
+        ASSERT_NE(game.newRound(), nullptr);
+    V_Round* last = game.currentRound();
+    EXPECT_EQ(game.newRound(), nullptr);
+    EXPECT_EQ(game.rounds.size(), MAX_ROUNDS);
+    EXPECT_EQ(game.currentRound(), last);
+    EXPECT_EQ(&game.rounds.front(), first);
+    ASSERT_EQ(first->cards.size(), 1u);
+    EXPECT_EQ(first->cards.front(), &kaart);
+}
+
+TEST(V_Records, TrickHoldsOneCardFromEachSeatAndNoMore)
+{
+    V_Round slag;
+    std::array<V_card, V_Round::FULL + 1> kaarten{};
+    for (V_card& kaart : kaarten)
+        slag.cards.push_back(&kaart);
+    ASSERT_EQ(slag.cards.size(), V_Round::FULL);
+    for (std::size_t i = 0; i < V_Round::FULL; ++i)
+        EXPECT_EQ(slag.cards[i], &kaarten[i]);
+    const std::vector<V_card*> kept = slag.cards;
+    EXPECT_EQ(kept.size(), V_Round::FULL);
+    EXPECT_EQ(kept.back(), &kaarten[V_Round::FULL - 1]);
 }
 
 TEST(V_Records, PlayerReadsNameAndRoleOnlyWhenMade)

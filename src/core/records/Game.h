@@ -40,7 +40,7 @@ public:
 
     QString mode;
     // Index 0 is the side that made the contract, index 1 the other side.
-    std::vector<Team> teams;
+    InlineList<Team, TEAMS_PER_GAME> teams;
     std::vector<std::unique_ptr<Round>> rounds;
     Party* party = nullptr;
     // Closed at its end or when the cards are dealt again.

@@ -1,8 +1,9 @@
 // One trick, used by both sides: the cards played to it in playing order.
 #pragma once
 
+#include "records/InlineList.h"
+
 #include <cstddef>
-#include <vector>
 
 namespace tarvel {
 
@@ -17,9 +18,8 @@ struct RoundOf {
     // One card from each seat.
     static constexpr std::size_t FULL = 4;
 
-    RoundOf() { cards.reserve(FULL); }
-
-    std::vector<Card*> cards;
+    // Kept inside the trick: a trick is made for every one played, in every model of the party.
+    InlineList<Card*, FULL> cards;
     // Set by a computer agent on its own copy of the trick once it has chosen its card.
     bool played = false;
 };

@@ -1,19 +1,25 @@
 // A side of a game: the seats that play together and the tricks they won, in order.
 #pragma once
 
+#include "records/InlineList.h"
 #include "records/Round.h"
 
-#include <vector>
+#include <cstddef>
 
 namespace tarvel {
 
 class Player;
 class V_Player;
 
+// A side is one to three of the four seats.
+inline constexpr std::size_t MAX_TEAM_SEATS = 4;
+// A game is played by two sides.
+inline constexpr std::size_t TEAMS_PER_GAME = 2;
+
 template <typename PlayerT, typename Card>
 struct TeamOf {
-    std::vector<PlayerT*> players;
-    std::vector<RoundOf<Card>*> slagen;
+    InlineList<PlayerT*, MAX_TEAM_SEATS> players;
+    InlineList<RoundOf<Card>*, MAX_ROUNDS> slagen;
 };
 
 using Team = TeamOf<Player, C_card>;

@@ -39,9 +39,9 @@ int winningIndexOf(std::size_t count, int troef, CardAt cardAt)
 
 int winningCardIndex(const std::vector<SuitValue>& trick, int troef);
 
-// Convenience for any card type with `soort` and `value` fields.
-template <typename CardPtr>
-int winningCardIndexOf(const std::vector<CardPtr>& cards, int troef)
+// Convenience for any list of cards with `soort` and `value` fields.
+template <typename CardPtrs>
+int winningCardIndexOf(const CardPtrs& cards, int troef)
 {
     return winningIndexOf(cards.size(), troef,
                           [&cards](std::size_t i) { return SuitValue{cards[i]->soort, cards[i]->value}; });

@@ -15,7 +15,7 @@ template <typename Keep> void keepInOrder(const V_hand& hand, Keep keep, V_hand&
     std::copy_if(hand.begin(), hand.end(), std::back_inserter(kept), [&](const V_card* c) { return keep(*c); });
 }
 
-void restrictedSet(const V_hand& hand, const V_hand& slag, bool eersteSlag, const QString& mode, int troef,
+void restrictedSet(const V_hand& hand, TrickCards slag, bool eersteSlag, const QString& mode, int troef,
                    V_hand& set)
 {
     if (!slag.empty()) {
@@ -31,7 +31,7 @@ void restrictedSet(const V_hand& hand, const V_hand& slag, bool eersteSlag, cons
 }
 }  // namespace
 
-void kandidaten(const V_hand& hand, const V_hand& slag, bool eersteSlag, const QString& mode, int troef,
+void kandidaten(const V_hand& hand, TrickCards slag, bool eersteSlag, const QString& mode, int troef,
                 V_hand& set)
 {
     set.clear();
@@ -40,7 +40,7 @@ void kandidaten(const V_hand& hand, const V_hand& slag, bool eersteSlag, const Q
         set = hand;
 }
 
-V_hand kandidaten(const V_hand& hand, const V_hand& slag, bool eersteSlag, const QString& mode, int troef)
+V_hand kandidaten(const V_hand& hand, TrickCards slag, bool eersteSlag, const QString& mode, int troef)
 {
     V_hand set;
     set.reserve(hand.size());
