@@ -7,15 +7,17 @@
 
 namespace platform {
 
-enum class TweenProperty { X, Y, ScaleX, ScaleY, Alpha, Width, Height };
+enum class TweenProperty : std::uint8_t { X, Y, ScaleX, ScaleY, Alpha, Width, Height };
 // How many properties there are: a tween holds each of them at most once.
 inline constexpr std::size_t TWEEN_PROPERTY_COUNT = 7;
 
 class Tweenable {
 public:
     virtual ~Tweenable() = default;
-    virtual double tweenValue(TweenProperty property) const = 0;
-    virtual void setTweenValue(TweenProperty property, double value) = 0;
+    // The field that holds the property's value. A tween asks for it once, when it starts, and
+    // then reads and writes it directly on every step: the field must stay where it is while the
+    // object is tweened.
+    virtual double& tweenField(TweenProperty property) = 0;
 
 private:
     friend class Tweener;

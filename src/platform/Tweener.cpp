@@ -19,24 +19,48 @@ Tweener::Tweener(Scheduler& scheduler) : scheduler_(scheduler)
 void Tweener::to(Tweenable* target, double seconds, std::initializer_list<TweenTarget> values,
                  TweenOptions options)
 {
+    const Index index = begin(target, seconds, options.delaySeconds, options.ease);
+    setProperties(pool_[index], values);
+    launch(index, std::move(options.onComplete));
+}
+
+void Tweener::moveTo(Tweenable* target, double seconds, double x, double y, double delaySeconds)
+{
+    const Index index = begin(target, seconds, delaySeconds, Ease::Linear);
+    Tween& tween = pool_[index];
+    tween.properties[0] = Property{nullptr, 0, x, TweenProperty::X};
+    tween.properties[1] = Property{nullptr, 0, y, TweenProperty::Y};
+    tween.propertyCount = 2;
+    tween.propertyBits = static_cast<std::uint8_t>(bitOf(TweenProperty::X) | bitOf(TweenProperty::Y));
+    launch(index, {});
+}
+
+Tweener::Index Tweener::begin(Tweenable* target, double seconds, double delaySeconds, Ease ease)
+{
     const Index index = allocate();
     Tween& tween = pool_[index];
     tween.target = target;
     const double nowMs = scheduler_.now();
-    tween.startMs = nowMs + std::max(options.delaySeconds, 0.0) * 1000.0;
+    tween.startMs = nowMs + std::max(delaySeconds, 0.0) * 1000.0;
     tween.durationMs = std::max(seconds, 0.0) * 1000.0;
     // The clock's own sum for a deadline, so the tween ends at the very moment an end timer would.
-    const double untilEndMs = tween.startMs + tween.durationMs - nowMs;
-    tween.endMs = nowMs + std::max(untilEndMs, 0.0);
-    tween.ease = options.ease;
-    setProperties(tween, values);
+    tween.endMs = nowMs + std::max(tween.startMs + tween.durationMs - nowMs, 0.0);
+    tween.ease = ease;
     tween.started = false;
     ++target->tweensHolding_;
+    return index;
+}
+
+void Tweener::launch(Index index, std::function<void()>&& onComplete)
+{
+    Tween& tween = pool_[index];
+    const double nowMs = scheduler_.now();
     // A completion fires from an end timer, in its place among the timers of its moment. So does
     // the end of a tween that ends now: what runs before its end in this moment sees it unmoved.
     // Any other tween ends when the clock's time reaches its end.
-    if (options.onComplete || tween.endMs <= nowMs) {
-        tween.onComplete = std::move(options.onComplete);
+    if (onComplete || tween.endMs <= nowMs) {
+        tween.onComplete = std::move(onComplete);
+        const double untilEndMs = tween.startMs + tween.durationMs - nowMs;
         tween.endTimer = scheduler_.singleShot(untilEndMs, [this, index, generation = tween.generation] {
             endOf(index, generation);
         });
@@ -58,7 +82,7 @@ void Tweener::setProperties(Tween& tween, std::initializer_list<TweenTarget> val
         const unsigned bit = bitOf(value.property);
         if ((named & bit) == 0) {
             named |= bit;
-            tween.properties[count++] = Property{value.property, 0, value.value};
+            tween.properties[count++] = Property{nullptr, 0, value.value, value.property};
             continue;
         }
         // Named twice, the last value counts, as if it were set after the first.
@@ -132,8 +156,10 @@ void Tweener::start(Index index)
     tween.started = true;
     Tweenable* const target = tween.target;
     Property* const end = tween.properties.data() + tween.propertyCount;
-    for (Property* property = tween.properties.data(); property != end; ++property)
-        property->from = target->tweenValue(property->property);
+    for (Property* property = tween.properties.data(); property != end; ++property) {
+        property->field = &target->tweenField(property->property);
+        property->from = *property->field;
+    }
     if (target->firstMoving_ != NO_TWEEN)
         takeOverFromOthers(index);
     Tween& started = pool_[index];
@@ -184,19 +210,16 @@ void Tweener::apply(const Tween& tween, double nowMs) const
     progress = std::clamp(progress, 0.0, 1.0);
     if (tween.ease == Ease::ExponentialOut && progress < 1.0)
         progress = outExpo_.valueForProgress(progress);
-    // The card and the end are read once: each value set is a call the compiler cannot see through.
-    Tweenable* const target = tween.target;
     const Property* const end = tween.properties.data() + tween.propertyCount;
     for (const Property* property = tween.properties.data(); property != end; ++property)
-        target->setTweenValue(property->property, property->from + (property->to - property->from) * progress);
+        *property->field = property->from + (property->to - property->from) * progress;
 }
 
 void Tweener::setFinalValues(const Tween& tween)
 {
-    Tweenable* const target = tween.target;
     const Property* const end = tween.properties.data() + tween.propertyCount;
     for (const Property* property = tween.properties.data(); property != end; ++property)
-        target->setTweenValue(property->property, property->to);
+        *property->field = property->to;
 }
 
 void Tweener::finish(Index index)

@@ -40,6 +40,9 @@ public:
     // ends without its completion callback.
     void to(Tweenable* target, double seconds, std::initializer_list<TweenTarget> values,
             TweenOptions options = {});
+    // The same as to() for X and Y, linear and without a word at the end: a card's flight, by far
+    // the most frequent move, without a list of properties to go through.
+    void moveTo(Tweenable* target, double seconds, double x, double y, double delaySeconds = 0);
     // Stops every tween of target where it stands; no completion callback runs.
     void removeTweens(const Tweenable* target);
     bool isTweening(const Tweenable* target) const;
@@ -57,9 +60,10 @@ private:
 
     static_assert(TWEEN_PROPERTY_COUNT <= 8, "a tween's properties are one bit each of a byte");
     struct Property {
-        TweenProperty property = TweenProperty::X;
+        double* field = nullptr; // the target's own, asked for when the tween starts
         double from = 0;
         double to = 0;
+        TweenProperty property = TweenProperty::X;
     };
     // A tween lives in a slot of the pool that the next tween reuses once it is done: a game
     // starts hundreds. The live ones are linked in the order they were asked for, the order in
@@ -88,6 +92,10 @@ private:
     // The small steps of every tween's life are inline and called only from Tweener.cpp, where
     // they are defined: each move of a card pays for the steps, not for calls between them.
     inline Index allocate();
+    // A new tween of target, its times set, its properties still to fill in.
+    inline Index begin(Tweenable* target, double seconds, double delaySeconds, Ease ease);
+    // Arms its end and starts it if it has no delay, once its properties are in.
+    inline void launch(Index index, std::function<void()>&& onComplete);
     // Takes the tween out of the live ones; its slot waits for the next tween.
     inline void release(Index index);
     inline void setProperties(Tween& tween, std::initializer_list<TweenTarget> values) const;

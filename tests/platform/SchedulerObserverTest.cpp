@@ -17,12 +17,7 @@ namespace {
 
 struct Box : platform::Tweenable {
     std::map<P, double> values;
-    double tweenValue(P p) const override
-    {
-        const auto it = values.find(p);
-        return it == values.end() ? 0 : it->second;
-    }
-    void setTweenValue(P p, double v) override { values[p] = v; }
+    double& tweenField(P p) override { return values[p]; }
 };
 
 TEST(SchedulerObserver, ATimerCancelledByAnObserverAtItsOwnMomentDoesNotFire)

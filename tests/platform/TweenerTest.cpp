@@ -17,12 +17,7 @@ using P = platform::TweenProperty;
 namespace {
 struct Box : platform::Tweenable {
     std::map<P, double> values;
-    double tweenValue(P p) const override
-    {
-        const auto it = values.find(p);
-        return it == values.end() ? 0 : it->second;
-    }
-    void setTweenValue(P p, double v) override { values[p] = v; }
+    double& tweenField(P p) override { return values[p]; }
 };
 
 struct TweenerTest : ::testing::Test {
@@ -234,4 +229,38 @@ TEST_F(TweenerTest, FirstMoveWithoutATimerAsksTheAppToLookAgain)
     EXPECT_EQ(looksWhileActive, 1);
     clock.advanceBy(1000);
     EXPECT_FALSE(tweener.hasActiveTweens());
+}
+
+// A card's flight has a shorter way in: it must move, wait, take over and end exactly as the
+// same move asked for with its list of properties.
+TEST_F(TweenerTest, MoveToMovesLikeTheSameMoveWithItsListOfProperties)
+{
+    struct Case {
+        double seconds;
+        double delaySeconds;
+    };
+    const Case cases[] = {{0.3, 0}, {0.45, 0.05}, {0, 0}, {0, 0.2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds + 10 * c.delaySeconds);
+        Scheduler caseClock;
+        Tweener caseTweener{caseClock};
+        Box listed;
+        Box flown;
+        for (Box* card : {&listed, &flown}) {
+            card->values[P::X] = -7.7;
+            card->values[P::Y] = 3;
+            caseTweener.to(card, 1.0, {{P::Y, 50}, {P::Alpha, 0}});
+        }
+        caseClock.advanceTo(0.7);
+        caseTweener.to(&listed, c.seconds, {{P::X, 1}, {P::Y, 0.7}}, {.delaySeconds = c.delaySeconds});
+        caseTweener.moveTo(&flown, c.seconds, 1, 0.7, c.delaySeconds);
+        for (double at = 0.7; at < 1200; at += 33.3) {
+            caseClock.advanceTo(at);
+            EXPECT_EQ(flown.values, listed.values);
+            EXPECT_EQ(caseTweener.isTweening(&flown), caseTweener.isTweening(&listed));
+        }
+        EXPECT_EQ(flown.values[P::X], 1);
+        EXPECT_EQ(flown.values[P::Y], 0.7);
+        EXPECT_FALSE(caseTweener.hasActiveTweens());
+    }
 }

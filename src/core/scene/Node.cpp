@@ -293,8 +293,8 @@ Node* Node::hitTestLocal(Point local)
 }
 
 namespace {
-// The field each tween property moves, in the order of platform::TweenProperty: a tween sets one
-// of them for every node it moves on every frame.
+// The field each tween property moves, in the order of platform::TweenProperty: a tween writes to
+// it for every node it moves on every frame.
 constexpr double Node::*TWEENED_FIELDS[] = {&Node::x,     &Node::y,     &Node::scaleX, &Node::scaleY,
                                             &Node::alpha, &Node::width, &Node::height};
 static_assert(std::size(TWEENED_FIELDS) == platform::TWEEN_PROPERTY_COUNT);
@@ -305,9 +305,9 @@ double Node::tweenValue(platform::TweenProperty property) const
     return this->*TWEENED_FIELDS[static_cast<std::size_t>(property)];
 }
 
-void Node::setTweenValue(platform::TweenProperty property, double value)
+double& Node::tweenField(platform::TweenProperty property)
 {
-    this->*TWEENED_FIELDS[static_cast<std::size_t>(property)] = value;
+    return this->*TWEENED_FIELDS[static_cast<std::size_t>(property)];
 }
 
 void TouchDispatcher::dispatch(TouchPhase phase, Point stagePoint)

@@ -136,8 +136,9 @@ public:
     std::function<void(const TouchEvent&)> onTouch;
 
     // Tweening.
-    double tweenValue(platform::TweenProperty property) const override;
-    void setTweenValue(platform::TweenProperty property, double value) override;
+    double& tweenField(platform::TweenProperty property) override;
+    double tweenValue(platform::TweenProperty property) const;
+    void setTweenValue(platform::TweenProperty property, double value) { tweenField(property) = value; }
 
 private:
     Rect ownRect() const;  // in own coordinates, before scale
