@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -39,10 +40,10 @@ TEST(Node, AddingAChildThatIsAlreadyThereMovesItToTheTop)
     EXPECT_EQ(parent.children(), (std::vector<Node*>{&c, &a, &b}));
 }
 
-// Children put on top are only stamped until the order is read: after any mix of additions,
-// insertions, removals and moves to the top, the order read is that of a plain list doing each
-// step at once, whether it is read every few steps or only after hundreds of moves to the top
-// (an insertion reads the order too, so those runs have none).
+// The children are a chain that is listed only when read: after any mix of additions, insertions,
+// removals and moves to the top, the order read is that of a plain list doing each step at once,
+// whether it is read every few steps or only after hundreds of moves to the top, and a touch
+// lands on the last of that list (the hit test walks the chain itself).
 TEST(Node, TheDrawingOrderReadIsThatOfEveryStepDoneAtOnce)
 {
     constexpr int NODES = 8;
@@ -53,7 +54,9 @@ TEST(Node, TheDrawingOrderReadIsThatOfEveryStepDoneAtOnce)
     };
     for (const Pass pass : {Pass{3, true}, Pass{700, false}}) {
         Node parent, elsewhere;
-        std::vector<Node> nodes(NODES);
+        std::deque<Node> nodes;
+        for (int i = 0; i < NODES; ++i)
+            place(nodes.emplace_back(Node::Kind::Picture), 0, 0, 10, 10);
         std::vector<Node*> model;
         std::uint32_t seed = 12345;
         const auto next = [&seed](std::uint32_t below) {
@@ -95,6 +98,7 @@ TEST(Node, TheDrawingOrderReadIsThatOfEveryStepDoneAtOnce)
             }
             if (next(pass.readOneIn) == 0) {
                 ASSERT_EQ(parent.children(), model) << "after step " << step << ", read one in " << pass.readOneIn;
+                ASSERT_EQ(parent.hitTest({5, 5}), model.empty() ? nullptr : model.back()) << "after step " << step;
             }
         }
         EXPECT_EQ(parent.children(), model);
@@ -127,14 +131,21 @@ TEST(Node, AddingAChildOfAnotherParentTakesItAwayFromThere)
 
 TEST(Node, ADestroyedNodeLeavesItsParentAndFreesItsChildren)
 {
-    Node parent, grandchild;
+    Node parent, below, above, grandchild, otherGrandchild;
+    parent.addChild(&below);
     {
         Node child;
         parent.addChild(&child);
+        parent.addChild(&above);
         child.addChild(&grandchild);
+        child.addChild(&otherGrandchild);
     }
-    EXPECT_TRUE(parent.children().empty());
+    EXPECT_EQ(parent.children(), (std::vector<Node*>{&below, &above}));
     EXPECT_EQ(grandchild.parent(), nullptr);
+    // Freed children belong to no chain: each can join a parent again.
+    below.addChild(&otherGrandchild);
+    below.addChild(&grandchild);
+    EXPECT_EQ(below.children(), (std::vector<Node*>{&otherGrandchild, &grandchild}));
 }
 
 class NestedScaled : public ::testing::Test {

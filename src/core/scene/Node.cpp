@@ -2,7 +2,6 @@
 #include "scene/AtlasSizes.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <iterator>
 
@@ -29,8 +28,7 @@ Point TouchEvent::localIn(const Node* node) const
 Node::~Node()
 {
     removeFromParent();
-    for (Node* child : children_)
-        child->parent_ = nullptr;
+    releaseChildren();
 }
 
 void Node::setTexture(const QString& name)
@@ -49,85 +47,55 @@ void Node::addNewChild(Node* child)
         return;
     if (child->parent_ != nullptr)
         child->parent_->removeChild(child);
-    children_.push_back(child);
+    linkOnTop(child);
     child->parent_ = this;
-    child->stamp_ = ++stampClock_;
 }
 
-// Those not put on top since the last time keep their order, below the others; those put on
-// top lie in the order they were put there. The stamps handed out since the last look are one
-// run of numbers, and each child put on top holds one of them: a short run is a row of places
-// the children drop into in order, with no sorting.
-void Node::putInDrawingOrder() const
+void Node::listChildren() const
 {
-    const std::uint64_t run = stampClock_ - settledStamp_;
-    if (run > SHORT_STAMP_RUN) {
-        sortPutOnTop();
-        return;
-    }
-    std::array<Node*, SHORT_STAMP_RUN> putOnTop;
-    std::fill_n(putOnTop.begin(), run, nullptr);
-    auto kept = children_.begin();
-    for (Node* child : children_) {
-        if (child->stamp_ > settledStamp_)
-            putOnTop[child->stamp_ - settledStamp_ - 1] = child;
-        else
-            *kept++ = child;
-    }
-    for (std::uint64_t i = 0; i < run; ++i)
-        if (putOnTop[i] != nullptr)
-            *kept++ = putOnTop[i];
-    settledStamp_ = stampClock_;
-}
-
-void Node::sortPutOnTop() const
-{
-    auto top = children_.begin();
-    for (auto it = children_.begin(); it != children_.end(); ++it)
-        if ((*it)->stamp_ <= settledStamp_)
-            std::iter_swap(top++, it);
-    std::sort(top, children_.end(), [](const Node* a, const Node* b) { return a->stamp_ < b->stamp_; });
-    settledStamp_ = stampClock_;
-}
-
-std::size_t Node::slotOf(const Node* child) const
-{
-    // Looked for from the top, where the children put there lately are.
-    const auto it = std::find(children_.rbegin(), children_.rend(), child);
-    return it == children_.rend() ? children_.size() : static_cast<std::size_t>(children_.rend() - it) - 1;
+    children_.clear();
+    for (Node* child = bottomChild_; child != nullptr; child = child->above_)
+        children_.push_back(child);
+    childrenChanged_ = false;
 }
 
 void Node::addChildAt(Node* child, std::size_t index)
 {
     if (child == nullptr || child == this)
         return;
-    settle();
     if (child->parent_ != nullptr)
         child->parent_->removeChild(child);
-    index = std::min(index, children_.size());
-    // Put at the end it lies on top like any child added last; in between it keeps its place.
-    const bool onTop = index == children_.size();
-    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
+    Node* above = bottomChild_;
+    for (std::size_t i = 0; i < index && above != nullptr; ++i)
+        above = above->above_;
+    linkBelow(child, above);
     child->parent_ = this;
-    child->stamp_ = onTop ? ++stampClock_ : UNSTAMPED;
-    if (onTop)
-        settledStamp_ = stampClock_;
 }
 
 void Node::removeChild(Node* child)
 {
     if (child == nullptr || child->parent_ != this)
         return;
-    children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(slotOf(child)));
+    unlink(child);
     child->parent_ = nullptr;
+}
+
+void Node::releaseChildren()
+{
+    Node* child = bottomChild_;
+    while (child != nullptr) {
+        Node* next = child->above_;
+        child->parent_ = nullptr;
+        child->below_ = child->above_ = nullptr;
+        child = next;
+    }
+    bottomChild_ = topChild_ = nullptr;
+    childrenChanged_ = true;
 }
 
 void Node::removeChildren()
 {
-    for (Node* child : children_)
-        child->parent_ = nullptr;
-    children_.clear();
-    settledStamp_ = stampClock_;
+    releaseChildren();
 }
 
 void Node::removeFromParent()
@@ -145,8 +113,10 @@ int Node::childIndex(const Node* child) const
 {
     if (!hasChild(child))
         return -1;
-    settle();
-    return static_cast<int>(slotOf(child));
+    int index = 0;
+    for (const Node* n = bottomChild_; n != child; n = n->above_)
+        ++index;
+    return index;
 }
 
 void Node::bringToFront()
@@ -164,9 +134,9 @@ Rect Node::ownRect() const
 
 Rect Node::localBounds() const
 {
-    settle();  // the rectangles are joined in drawing order, which decides the last bits
     Rect local = ownRect();
-    for (const Node* child : children_) {
+    // Joined in drawing order, which decides the last bits.
+    for (const Node* child = bottomChild_; child != nullptr; child = child->above_) {
         if (child->visible)
             local = local.united(child->boundsInParent());
     }
@@ -263,15 +233,12 @@ Node* Node::hitTest(Point stage)
     return hitTestLocal({scaleX != 0 ? (local.x - x) / scaleX : 0, scaleY != 0 ? (local.y - y) / scaleY : 0});
 }
 
-// A card is settled in its parent's loop: its hidden face is passed over, its shown face and
+// A card is dealt with in its parent's loop: its hidden face is passed over, its shown face and
 // that face's picture passed through, without a call for any of them.
 Node* Node::hitTestLocal(Point local)
 {
-    settle();
-    const auto top = children_.rbegin();
-    const auto bottom = children_.rend();
-    for (auto it = top; it != bottom; ++it) {
-        Node* node = *it;
+    for (Node* child = topChild_; child != nullptr; child = child->below_) {
+        Node* node = child;
         if (!node->mayTakeTouches())
             continue;
         Point inNode = node->fromParent(local);
@@ -282,7 +249,7 @@ Node* Node::hitTestLocal(Point local)
             inNode = sole->fromParent(inNode);
             node = sole;
         }
-        if (node->children_.empty()) {
+        if (node->bottomChild_ == nullptr) {
             if (node->holds(inNode))
                 return node;
         } else if (Node* hit = node->hitTestLocal(inNode)) {

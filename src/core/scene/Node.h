@@ -95,19 +95,23 @@ public:
     void setTexture(const QString& name);
 
     Node* parent() const { return parent_; }
+    // In drawing order, bottom first.
     const std::vector<Node*>& children() const
     {
-        settle();
+        if (childrenChanged_)
+            listChildren();
         return children_;
     }
     // Appends the child on top; a child already here moves to the top.
     void addChild(Node* child)
     {
         // A child of this node put on top again is by far the most frequent: the hand after every
-        // trick, the green square at every turn. That only stamps it, without a call.
+        // trick, the green square at every turn, a card's face turned up that was up already.
         if (child != nullptr && child->parent_ == this) {
-            if (child->stamp_ == UNSTAMPED || child->stamp_ != stampClock_)
-                child->stamp_ = ++stampClock_;
+            if (child != topChild_) {
+                unlink(child);
+                linkOnTop(child);
+            }
             return;
         }
         addNewChild(child);
@@ -163,8 +167,6 @@ private:
     }
     // Neither this node nor any above it moves or scales: its coordinates are the stage's.
     bool fixedToStage() const;
-    // Index of a child of this node.
-    std::size_t slotOf(const Node* child) const;
     // This node and its visible descendants, in own coordinates and in the parent's.
     Rect localBounds() const;
     Rect boundsInParent() const;
@@ -183,7 +185,7 @@ private:
     Node* soleTouchableChild() const
     {
         Node* sole = nullptr;
-        for (Node* child : children_) {
+        for (Node* child = bottomChild_; child != nullptr; child = child->above_) {
             if (!child->mayTakeTouches())
                 continue;
             if (sole != nullptr)
@@ -202,31 +204,43 @@ private:
     // The point in own coordinates; this node may take touches (the caller looked).
     Node* hitTestLocal(Point local);
 
-    // Putting a child on top only stamps it; the list is put in drawing order when it is next
-    // read. Cards go on top many times between two looks at the order.
-    void settle() const
+    // The children are a chain from the bottom one up, so that putting one on top, which cards do
+    // many times between two looks at the order, is a few pointers set. The list of them is made
+    // when it is read after a change.
+    void unlink(Node* child)
     {
-        if (settledStamp_ != stampClock_)
-            putInDrawingOrder();
+        (child->below_ != nullptr ? child->below_->above_ : bottomChild_) = child->above_;
+        (child->above_ != nullptr ? child->above_->below_ : topChild_) = child->below_;
+        child->below_ = child->above_ = nullptr;
+        childrenChanged_ = true;
     }
-    void putInDrawingOrder() const;
-    // The same for many children put on top between two looks.
-    void sortPutOnTop() const;
+    // The child (of no chain) goes in just below `above`; on top when that is nullptr.
+    void linkBelow(Node* child, Node* above)
+    {
+        Node* below = above != nullptr ? above->below_ : topChild_;
+        child->below_ = below;
+        child->above_ = above;
+        (below != nullptr ? below->above_ : bottomChild_) = child;
+        (above != nullptr ? above->below_ : topChild_) = child;
+        childrenChanged_ = true;
+    }
+    void linkOnTop(Node* child) { linkBelow(child, nullptr); }
+    void listChildren() const;
     // Takes the child away from its parent, if any, and appends it on top here.
     void addNewChild(Node* child);
-
-    static constexpr std::uint64_t UNSTAMPED = 0;
-    // Children put on top between two looks at the order: a trick, a hand, a whole deal.
-    static constexpr std::size_t SHORT_STAMP_RUN = 256;
+    // Lets go of all children, leaving each parentless and out of any chain.
+    void releaseChildren();
 
     Kind kind_ = Kind::Container;
     Node* parent_ = nullptr;
+    Node* bottomChild_ = nullptr;
+    Node* topChild_ = nullptr;
+    // As a child: its neighbours in the parent's drawing order.
+    Node* below_ = nullptr;
+    Node* above_ = nullptr;
+    // The chain as a list, for readers of children().
     mutable std::vector<Node*> children_;
-    // As a parent: the last stamp handed out, and the last one the list's order includes.
-    std::uint64_t stampClock_ = 0;
-    mutable std::uint64_t settledStamp_ = 0;
-    // As a child: when it was last put on top of its parent.
-    std::uint64_t stamp_ = UNSTAMPED;
+    mutable bool childrenChanged_ = false;
 };
 
 // Delivers the touch phases of one pointer to the node it began on.
