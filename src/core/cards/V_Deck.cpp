@@ -14,8 +14,14 @@ V_Deck::V_Deck()
 
 V_card* V_Deck::find(const QString& naam)
 {
+    // A copy of the card's own name is that card without a look in the table.
+    if (lastFound_ && lastFound_->naam.constData() == naam.constData() && lastFound_->naam.size() == naam.size())
+        return lastFound_;
     const auto pos = cardPosition(naam);
-    return pos ? &cards[static_cast<std::size_t>(*pos)] : nullptr;
+    if (!pos)
+        return nullptr;
+    lastFound_ = &cards[static_cast<std::size_t>(*pos)];
+    return lastFound_;
 }
 
 }  // namespace tarvel

@@ -16,6 +16,10 @@ public:
     std::array<V_card, 52> cards;
     // The record of that name, or nullptr.
     V_card* find(const QString& naam);
+
+private:
+    // The three agents look up each message's card one after the other, with the same text.
+    V_card* lastFound_ = nullptr;
 };
 
 }  // namespace tarvel

@@ -72,24 +72,28 @@ void ComputerPlayerCode::joinRoomForReal()
     v_constantsParty = std::make_unique<V_Party>(this, room());
 }
 
+template <void (ComputerPlayerCode::*listener)(const RoomMessage&)>
+void ComputerPlayerCode::listen(Room& r, const QString& name)
+{
+    // The listener is part of the callback's type, so that each message calls it directly.
+    r.addEventListener(name, this, [this](const RoomMessage& m) { (this->*listener)(m); });
+}
+
 void ComputerPlayerCode::subscribe()
 {
     Room* r = room();
     if (!r)
         return;
-    const auto on = [&](const QString& name, void (ComputerPlayerCode::*listener)(const RoomMessage&)) {
-        r->addEventListener(name, this, [this, listener](const RoomMessage& m) { (this->*listener)(m); });
-    };
-    on(V_constants::MSG_DEAL_CARD, &ComputerPlayerCode::msgDealCardListener);
-    on(V_constants::MSG_SET_TROEF, &ComputerPlayerCode::msgSetTroefListener);
-    on(V_constants::MSG_KAARTEN_VERDEELD, &ComputerPlayerCode::msgKaartenVerdeeldListener);
-    on(V_constants::MSG_VRAAG_GA_JE_ERVOOR, &ComputerPlayerCode::msgVraagGaJeErvoorListener);
-    on(V_constants::MSG_NEW_GAME, &ComputerPlayerCode::msgNewGameListener);
-    on(V_constants::MSG_NEXT_PLAYER, &ComputerPlayerCode::msgNextPlayerListener);
-    on(V_constants::MSG_PLAY_CARD, &ComputerPlayerCode::msgPlayCardListener);
-    on(V_constants::MSG_SHOW_DEAL_BUTTON, &ComputerPlayerCode::msgShowDealButtons);
+    listen<&ComputerPlayerCode::msgDealCardListener>(*r, V_constants::MSG_DEAL_CARD);
+    listen<&ComputerPlayerCode::msgSetTroefListener>(*r, V_constants::MSG_SET_TROEF);
+    listen<&ComputerPlayerCode::msgKaartenVerdeeldListener>(*r, V_constants::MSG_KAARTEN_VERDEELD);
+    listen<&ComputerPlayerCode::msgVraagGaJeErvoorListener>(*r, V_constants::MSG_VRAAG_GA_JE_ERVOOR);
+    listen<&ComputerPlayerCode::msgNewGameListener>(*r, V_constants::MSG_NEW_GAME);
+    listen<&ComputerPlayerCode::msgNextPlayerListener>(*r, V_constants::MSG_NEXT_PLAYER);
+    listen<&ComputerPlayerCode::msgPlayCardListener>(*r, V_constants::MSG_PLAY_CARD);
+    listen<&ComputerPlayerCode::msgShowDealButtons>(*r, V_constants::MSG_SHOW_DEAL_BUTTON);
     // Last, so that the listeners the table relies on keep their order.
-    on(V_constants::MSG_KAARTEN_TERUG_BIJEEN, &ComputerPlayerCode::msgKaartenTerugBijeenListener);
+    listen<&ComputerPlayerCode::msgKaartenTerugBijeenListener>(*r, V_constants::MSG_KAARTEN_TERUG_BIJEEN);
 }
 
 Room* ComputerPlayerCode::room() const

@@ -86,6 +86,7 @@ private:
 
     void joinRoomForReal();
     void subscribe();
+    template <void (ComputerPlayerCode::*listener)(const RoomMessage&)> void listen(Room& r, const QString& name);
     Room* room() const;
     double delay(double ms) const;
     rules::ComputerLevel level() const;

@@ -49,11 +49,6 @@ Round* Game::newRound()
     return rounds.back().get();
 }
 
-Round* Game::currentRound() const
-{
-    return rounds.empty() ? nullptr : rounds.back().get();
-}
-
 void Game::announceTurn()
 {
     Room* room = party->room();

@@ -36,7 +36,7 @@ public:
     // Begins a new trick and returns it.
     Round* newRound();
     // The trick being played, or nullptr before the first.
-    Round* currentRound() const;
+    Round* currentRound() const { return rounds.empty() ? nullptr : rounds.back().get(); }
 
     QString mode;
     // Index 0 is the side that made the contract, index 1 the other side.

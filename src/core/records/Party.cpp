@@ -84,11 +84,6 @@ Player* Party::currentPlayer()
     return players[static_cast<std::size_t>(currentPlayerI)];
 }
 
-Game* Party::currentGame() const
-{
-    return games.empty() ? nullptr : games.back().get();
-}
-
 bool Party::announcesTurns() const
 {
     return sameText(main->selfRole(), ViewConstants::ATT_ROLE_MASTER);

@@ -46,7 +46,7 @@ public:
     // The seat the party's turn counter names (a counter of 4 becomes 0 first), or nullptr.
     Player* currentPlayer();
     // The last game begun, or nullptr before the first.
-    Game* currentGame() const;
+    Game* currentGame() const { return games.empty() ? nullptr : games.back().get(); }
 
     // Whether this side of the table announces turns: only the "MASTER" does.
     bool announcesTurns() const;

@@ -19,9 +19,4 @@ V_Game* V_Party::newGame(const QString& mode, int troef)
     return games.back().get();
 }
 
-V_Game* V_Party::currentGame() const
-{
-    return games.empty() ? nullptr : games.back().get();
-}
-
 }  // namespace tarvel

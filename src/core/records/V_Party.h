@@ -26,7 +26,7 @@ public:
     // Appends a game with that contract and trump and returns it.
     V_Game* newGame(const QString& mode, int troef);
     // The last game begun, or nullptr before the first.
-    V_Game* currentGame() const;
+    V_Game* currentGame() const { return games.empty() ? nullptr : games.back().get(); }
 
     std::unique_ptr<V_Player> player1;
     std::unique_ptr<V_Player> player2;

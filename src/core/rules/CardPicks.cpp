@@ -5,6 +5,7 @@
 
 #include "platform/Random.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -28,6 +29,14 @@ template <typename Keep, typename Better> V_card* firstBest(const V_hand& list, 
 bool lower(const V_card& a, const V_card& b)
 {
     return a.value < b.value;
+}
+
+// A place in a list of `size` cards (not empty), drawn once.
+std::size_t willekeurigeIndex(std::size_t size, platform::Random& random)
+{
+    const auto index = static_cast<std::size_t>(std::floor(random.next() * static_cast<double>(size)));
+    // A draw is below 1, but a generator at its edge must not reach past the list.
+    return index < size ? index : size - 1;
 }
 
 bool higher(const V_card& a, const V_card& b)
@@ -95,17 +104,26 @@ V_card* kiesHoogsteKaartIndienWaardeGroterDan(const V_hand& list, int troef, boo
 
 V_card* kaartVanSoortWaarWeDeMinsteVanHebben(const V_hand& list, platform::Random& random)
 {
-    V_hand shortest;
+    // Counted where the cards are held, as this is asked on many turns: the first of the
+    // shortest suits, then a card of it drawn as from the list of that suit alone.
+    int kortste = ANY_SUIT;
+    std::size_t kortsteAantal = 0;
     for (int soort : SHORT_SUIT_ORDER) {
-        V_hand suit;
-        for (V_card* c : list)
-            if (c->soort == soort)
-                suit.push_back(c);
+        const auto aantal = static_cast<std::size_t>(
+            std::count_if(list.begin(), list.end(), [soort](const V_card* c) { return c->soort == soort; }));
         // A suit the list does not hold is no suit to play from.
-        if (!suit.empty() && (shortest.empty() || suit.size() < shortest.size()))
-            shortest = std::move(suit);
+        if (aantal > 0 && (kortsteAantal == 0 || aantal < kortsteAantal)) {
+            kortste = soort;
+            kortsteAantal = aantal;
+        }
     }
-    return willekeurigeKaart(shortest, random);
+    if (kortsteAantal == 0)
+        return nullptr;
+    std::size_t index = willekeurigeIndex(kortsteAantal, random);
+    for (V_card* c : list)
+        if (c->soort == kortste && index-- == 0)
+            return c;
+    return nullptr;
 }
 
 V_card* kiesLageKaart(const V_hand& list, const V_hand& trick)
@@ -122,14 +140,7 @@ V_card* kiesLageKaart(const V_hand& list, const V_hand& trick)
 
 V_card* willekeurigeKaart(const V_hand& list, platform::Random& random)
 {
-    if (list.empty())
-        return nullptr;
-    const auto size = static_cast<double>(list.size());
-    auto index = static_cast<std::size_t>(std::floor(random.next() * size));
-    // A draw is below 1, but a generator at its edge must not reach past the list.
-    if (index >= list.size())
-        index = list.size() - 1;
-    return list[index];
+    return list.empty() ? nullptr : list[willekeurigeIndex(list.size(), random)];
 }
 
 bool bevatTroef(const V_hand& cards, int troef)

@@ -73,15 +73,15 @@ bool hebIkTroevenEnOfHogeKaartenDifNormal(const V_hand& hand, int troef)
 
 bool kanIkMiserieGaan(const V_hand& hand)
 {
-    V_hand gevaarlijk;
-    std::copy_if(hand.begin(), hand.end(), std::back_inserter(gevaarlijk),
-                 [](const V_card* c) { return c->value > MISERIE_DANGER_ABOVE; });
-    if (static_cast<int>(gevaarlijk.size()) >= MISERIE_MAX_DANGEROUS)
+    // Read where the cards are held: every dealt hand is asked this, so it gathers no list.
+    const auto gevaarlijk = [](const V_card* c) { return c->value > MISERIE_DANGER_ABOVE; };
+    const auto aantalGevaarlijk = std::count_if(hand.begin(), hand.end(), gevaarlijk);
+    if (aantalGevaarlijk >= MISERIE_MAX_DANGEROUS)
         return false;
-    if (gevaarlijk.empty())
+    if (aantalGevaarlijk == 0)
         return true;
-    return std::any_of(gevaarlijk.begin(), gevaarlijk.end(), [&](const V_card* c) {
-        return aantalLageVanSoort(hand, c->soort, MISERIE_LOW_MAXIMUM) > MISERIE_LOW_NEEDED_ABOVE;
+    return std::any_of(hand.begin(), hand.end(), [&](const V_card* c) {
+        return gevaarlijk(c) && aantalLageVanSoort(hand, c->soort, MISERIE_LOW_MAXIMUM) > MISERIE_LOW_NEEDED_ABOVE;
     });
 }
 
