@@ -28,11 +28,14 @@ void Tweener::moveTo(Tweenable* target, double seconds, double x, double y, doub
 {
     const Index index = begin(target, seconds, delaySeconds, Ease::Linear);
     Tween& tween = pool_[index];
-    tween.properties[0] = Property{nullptr, 0, x, TweenProperty::X};
-    tween.properties[1] = Property{nullptr, 0, y, TweenProperty::Y};
+    // The field and the start value are taken when the tween starts.
+    tween.properties[0].property = TweenProperty::X;
+    tween.properties[0].to = x;
+    tween.properties[1].property = TweenProperty::Y;
+    tween.properties[1].to = y;
     tween.propertyCount = 2;
     tween.propertyBits = static_cast<std::uint8_t>(bitOf(TweenProperty::X) | bitOf(TweenProperty::Y));
-    launch(index, {});
+    launchWithoutCompletion(index);
 }
 
 Tweener::Index Tweener::begin(Tweenable* target, double seconds, double delaySeconds, Ease ease)
@@ -53,24 +56,45 @@ Tweener::Index Tweener::begin(Tweenable* target, double seconds, double delaySec
 
 void Tweener::launch(Index index, std::function<void()>&& onComplete)
 {
-    Tween& tween = pool_[index];
-    const double nowMs = scheduler_.now();
-    // A completion fires from an end timer, in its place among the timers of its moment. So does
-    // the end of a tween that ends now: what runs before its end in this moment sees it unmoved.
-    // Any other tween ends when the clock's time reaches its end.
-    if (onComplete || tween.endMs <= nowMs) {
-        tween.onComplete = std::move(onComplete);
-        const double untilEndMs = tween.startMs + tween.durationMs - nowMs;
-        tween.endTimer = scheduler_.singleShot(untilEndMs, [this, index, generation = tween.generation] {
-            endOf(index, generation);
-        });
-    } else {
-        tween.endTimer = NO_END_TIMER;
-        // No timer tells the app that a move began: the first one asks it to draw frames.
-        if (liveCount_ == 1)
-            scheduler_.scheduleChanged();
+    if (!onComplete) {
+        launchWithoutCompletion(index);
+        return;
     }
-    if (pool_[index].startMs <= nowMs)
+    pool_[index].onComplete = std::move(onComplete);
+    armEndTimer(index);
+}
+
+void Tweener::launchWithoutCompletion(Index index)
+{
+    const Tween& tween = pool_[index];
+    // The end of a tween that ends now fires from a timer of this moment: what runs before its
+    // end in this moment sees it unmoved. Any other tween without a completion ends when the
+    // clock's time reaches its end.
+    if (tween.endMs <= scheduler_.now()) {
+        armEndTimer(index);
+        return;
+    }
+    pool_[index].endTimer = NO_END_TIMER;
+    // No timer tells the app that a move began: the first one asks it to draw frames.
+    if (liveCount_ == 1)
+        scheduler_.scheduleChanged();
+    startIfDue(index);
+}
+
+// A completion fires from an end timer, in its place among the timers of its moment.
+void Tweener::armEndTimer(Index index)
+{
+    Tween& tween = pool_[index];
+    const double untilEndMs = tween.startMs + tween.durationMs - scheduler_.now();
+    tween.endTimer = scheduler_.singleShot(untilEndMs, [this, index, generation = tween.generation] {
+        endOf(index, generation);
+    });
+    startIfDue(index);
+}
+
+void Tweener::startIfDue(Index index)
+{
+    if (pool_[index].startMs <= scheduler_.now())
         start(index);
 }
 
@@ -82,7 +106,9 @@ void Tweener::setProperties(Tween& tween, std::initializer_list<TweenTarget> val
         const unsigned bit = bitOf(value.property);
         if ((named & bit) == 0) {
             named |= bit;
-            tween.properties[count++] = Property{nullptr, 0, value.value, value.property};
+            Property& property = tween.properties[count++];
+            property.property = value.property;
+            property.to = value.value;
             continue;
         }
         // Named twice, the last value counts, as if it were set after the first.

@@ -96,6 +96,9 @@ private:
     inline Index begin(Tweenable* target, double seconds, double delaySeconds, Ease ease);
     // Arms its end and starts it if it has no delay, once its properties are in.
     inline void launch(Index index, std::function<void()>&& onComplete);
+    inline void launchWithoutCompletion(Index index);
+    void armEndTimer(Index index);
+    inline void startIfDue(Index index);
     // Takes the tween out of the live ones; its slot waits for the next tween.
     inline void release(Index index);
     inline void setProperties(Tween& tween, std::initializer_list<TweenTarget> values) const;
