@@ -94,10 +94,6 @@ char* putFixed(char* out, std::uint64_t digits, int integerDigits)
     return out + length + 1;
 }
 
-// Whole numbers below a thousand are the most by far (a card's place in a hand, a seat, a
-// pixel): their digits come from a table, the count of them in the fourth byte.
-constexpr std::uint32_t SMALL_WHOLE_END = 1000;
-constexpr std::size_t SMALL_WHOLE_BYTES = 4;
 constexpr auto smallWholes()
 {
     std::array<std::array<char, SMALL_WHOLE_BYTES>, SMALL_WHOLE_END> table{};
@@ -110,14 +106,19 @@ constexpr auto smallWholes()
     }
     return table;
 }
-constexpr auto SMALL_WHOLES = smallWholes();
+
+}  // namespace
+
+constexpr std::array<std::array<char, SMALL_WHOLE_BYTES>, SMALL_WHOLE_END> SMALL_WHOLE_TEXTS = smallWholes();
+
+namespace {
 
 // The digits of a whole number below 1e15, counted first so that they go straight to their
 // place.
 char* putMagnitude(char* out, std::uint64_t magnitude)
 {
     if (magnitude < SMALL_WHOLE_END) {
-        const auto& small = SMALL_WHOLES[magnitude];
+        const auto& small = SMALL_WHOLE_TEXTS[magnitude];
         std::memcpy(out, small.data(), SMALL_WHOLE_BYTES);
         return out + small[SMALL_WHOLE_BYTES - 1];
     }
@@ -165,19 +166,8 @@ bool putTenths(char*& out, double value)
     return true;
 }
 
-#if defined(__SIZEOF_INT128__)
-
-__extension__ typedef unsigned __int128 Wide;
-constexpr int WIDE_BITS = 128;
-
-constexpr int MANTISSA_BITS = 52;
-constexpr int EXPONENT_BIAS = 1023;
-constexpr std::uint64_t EXPONENT_MASK = 0x7ff;
 constexpr std::uint64_t FIFTEEN_DIGITS_MIN = 100'000'000'000'000ULL;
 constexpr std::uint64_t FIFTEEN_DIGITS_END = 1'000'000'000'000'000ULL;
-// log10(2) as 1233 / 4096: close enough to guess the number of digits, which is then checked.
-constexpr int LOG10_2_NUMERATOR = 1233;
-constexpr int LOG10_2_SHIFT = 12;
 // 1e-4 has its first digit three places after the point; a power of ten for each place up to
 // fifteen digits before it.
 constexpr int MIN_INTEGER_DIGITS = -3;
@@ -195,12 +185,30 @@ constexpr auto powersOfTen()
 }
 constexpr auto POWER_OF_TEN = powersOfTen();
 
+// The scale from fifteen digits with `integerDigits` of them before the point to the number.
+constexpr std::uint64_t unitsPerOne(int integerDigits)
+{
+    return POWER_OF_TEN[static_cast<std::size_t>(SIGNIFICANT_DIGITS - integerDigits)];
+}
+
+#if defined(__SIZEOF_INT128__)
+
+__extension__ typedef unsigned __int128 Wide;
+constexpr int WIDE_BITS = 128;
+
+constexpr int MANTISSA_BITS = 52;
+constexpr int EXPONENT_BIAS = 1023;
+constexpr std::uint64_t EXPONENT_MASK = 0x7ff;
+// log10(2) as 1233 / 4096: close enough to guess the number of digits, which is then checked.
+constexpr int LOG10_2_NUMERATOR = 1233;
+constexpr int LOG10_2_SHIFT = 12;
+
 // A number that is not whole, between 1e-4 and 1e15, is mantissa / 2^shift exactly. Scaled by
 // a power of ten to fifteen digits before the point, it is rounded on the exact remainder,
 // the way the standard library rounds. Qt rounds an exact tie away from zero instead, so ties
 // (and roundings up to 1e15, which take an exponent) are left to Qt: false. Kept apart so
 // that whole numbers, the most of them, do not pay for its registers.
-[[gnu::noinline]] bool putRounded(char*& out, double magnitude)
+[[gnu::noinline]] bool roundToFifteenDigits(double magnitude, RoundedDigits& rounded)
 {
     const auto bits = std::bit_cast<std::uint64_t>(magnitude);
     const int binaryExponent = static_cast<int>((bits >> MANTISSA_BITS) & EXPONENT_MASK) - EXPONENT_BIAS;
@@ -209,13 +217,10 @@ constexpr auto POWER_OF_TEN = powersOfTen();
     const int shift = MANTISSA_BITS - binaryExponent;
     int integerDigits = std::clamp(((binaryExponent * LOG10_2_NUMERATOR) >> LOG10_2_SHIFT) + 1,
                                    MIN_INTEGER_DIGITS, SIGNIFICANT_DIGITS);
-    const auto scaledTo = [mantissa](int digitsBeforePoint) {
-        return Wide{mantissa} * POWER_OF_TEN[static_cast<std::size_t>(SIGNIFICANT_DIGITS - digitsBeforePoint)];
-    };
-    Wide scaled = scaledTo(integerDigits);
+    Wide scaled = Wide{mantissa} * unitsPerOne(integerDigits);
     // The guess is the count of digits or one short of it.
     if ((scaled >> shift) >= FIFTEEN_DIGITS_END && integerDigits < SIGNIFICANT_DIGITS)
-        scaled = scaledTo(++integerDigits);
+        scaled = Wide{mantissa} * unitsPerOne(++integerDigits);
     const Wide truncated = scaled >> shift;
     if (truncated < FIFTEEN_DIGITS_MIN || truncated >= FIFTEEN_DIGITS_END)
         return false;
@@ -231,13 +236,13 @@ constexpr auto POWER_OF_TEN = powersOfTen();
         digits = FIFTEEN_DIGITS_MIN;
         ++integerDigits;
     }
-    out = putFixed(out, digits, integerDigits);
+    rounded = {digits, integerDigits};
     return true;
 }
 
 #else
 
-bool putRounded(char*&, double)
+bool roundToFifteenDigits(double, RoundedDigits&)
 {
     return false;
 }
@@ -246,8 +251,15 @@ bool putRounded(char*&, double)
 
 }  // namespace
 
-char* writeNumber(char* out, double value)
+char* writeOtherNumber(char* out, double value)
 {
+    RoundedDigits unused;
+    return writeNumberKeepingDigits(out, value, unused);
+}
+
+char* writeNumberKeepingDigits(char* out, double value, RoundedDigits& rounded)
+{
+    rounded = {};
     const double magnitude = std::abs(value);
     if (magnitude < WHOLE_NUMBER_LIMIT) {
         const auto whole = static_cast<long long>(value);
@@ -255,19 +267,56 @@ char* writeNumber(char* out, double value)
             return putWhole(out, whole);
         if (putTenths(out, value))
             return out;
-        if (magnitude >= FIXED_NOTATION_MIN) {
-            char* const start = out;
+        RoundedDigits digits;
+        if (magnitude >= FIXED_NOTATION_MIN && roundToFifteenDigits(magnitude, digits)) {
             if (value < 0)
                 *out++ = '-';
-            if (putRounded(out, magnitude))
-                return out;
-            out = start;
+            else
+                rounded = digits;
+            return writeDigits(out, digits);
         }
     } else if (!std::isfinite(value)) {
         std::memcpy(out, "null", 4);
         return out + 4;
     }
     return putQt(out, value);
+}
+
+char* writeDigits(char* out, const RoundedDigits& rounded)
+{
+    return putFixed(out, rounded.digits, rounded.integerDigits);
+}
+
+// A quarter is 25 units of the second place after the point.
+constexpr int QUARTERS_PER_ONE = 4;
+constexpr int QUARTER_PLACES = 2;
+constexpr std::uint64_t UNITS_PER_QUARTER = 25;
+constexpr double NUMBERS_EXACT_END = 9007199254740992.0;  // 2^53
+
+bool moveDigits(RoundedDigits& rounded, double from, double to)
+{
+    // Between numbers at most twice apart the difference is exact: `to` is `from` and so many
+    // quarters exactly, or the digits are made anew.
+    if (rounded.digits == 0 || !(to > from && to <= 2 * from))
+        return false;
+    const double quarters = (to - from) * QUARTERS_PER_ONE;
+    if (!(quarters < NUMBERS_EXACT_END))
+        return false;
+    const auto wholeQuarters = static_cast<std::uint64_t>(quarters);
+    if (static_cast<double>(wholeQuarters) != quarters || rounded.integerDigits > SIGNIFICANT_DIGITS - QUARTER_PLACES)
+        return false;
+    // A whole number of units of the last digit: what lies below that digit stays the same, and
+    // rounds the same way. Digits that reach one place more or that come near one place fewer
+    // may take a place more or fewer: those are made anew.
+    const std::uint64_t unitsPerQuarter =
+        unitsPerOne(rounded.integerDigits + QUARTER_PLACES) * UNITS_PER_QUARTER;
+    if (wholeQuarters >= FIFTEEN_DIGITS_END / unitsPerQuarter)
+        return false;
+    const std::uint64_t moved = rounded.digits + wholeQuarters * unitsPerQuarter;
+    if (moved <= FIFTEEN_DIGITS_MIN || moved >= FIFTEEN_DIGITS_END - 1)
+        return false;
+    rounded.digits = moved;
+    return true;
 }
 
 }  // namespace tarvel

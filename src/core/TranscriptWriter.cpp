@@ -4,7 +4,6 @@
 #include "TranscriptText.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cstring>
 
@@ -47,7 +46,7 @@ constexpr std::size_t MESSAGE_ROOM = LINE_HEAD_ROOM + ShortJson::ROOM + Payload:
 static_assert(MESSAGE_ROOM <= LINE_FIRST_ROOM);
 // A time's text, as long as the longest number's, is copied as a whole block.
 constexpr std::size_t LONGEST_NUMBER_TEXT = sizeof("-1.23456789012345e-308") - 1;
-static_assert(TranscriptWriter::TIME_TEXT_ROOM <= NUMBER_TEXT_MAX && TranscriptWriter::TIME_TEXT_ROOM > LONGEST_NUMBER_TEXT);
+static_assert(TranscriptMoment::TEXT_ROOM <= NUMBER_TEXT_MAX && TranscriptMoment::TEXT_ROOM > LONGEST_NUMBER_TEXT);
 
 // Escapes the text into `json`; false when it does not fit.
 bool escapeShort(ShortJson& json, const QString& text)
@@ -221,12 +220,9 @@ char* TranscriptWriter::putList(char* out, const QStringList& texts)
 
 inline char* TranscriptWriter::putTime(char* out, double t)
 {
-    if (std::bit_cast<std::uint64_t>(t) != std::bit_cast<std::uint64_t>(lastTime_)) {
-        lastTime_ = t;
-        lastTimeLength_ = static_cast<std::size_t>(writeNumber(lastTimeText_.data(), t) - lastTimeText_.data());
-    }
-    std::memcpy(out, lastTimeText_.data(), TIME_TEXT_ROOM);
-    return out + lastTimeLength_;
+    moment_.moveTo(t);
+    std::memcpy(out, moment_.text(), TranscriptMoment::TEXT_ROOM);
+    return out + moment_.length();
 }
 
 inline void TranscriptWriter::finish(char* end)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "TranscriptHash.h"
+#include "TranscriptMoment.h"
 #include "TranscriptNumber.h"
 #include "union/Payload.h"
 
@@ -32,9 +33,6 @@ public:
     using LineSink = std::function<void(const QByteArray&)>;
 
     explicit TranscriptWriter(LineSink sink = {}) : sink_(std::move(sink)) {}
-
-    // A time's text is copied in one block of this size, more than any number's text.
-    static constexpr std::size_t TIME_TEXT_ROOM = 32;
 
     void writeStart(std::uint64_t seed, const QString& difficulty, double speed, const QStringList& names,
                     const QStringList& clientIds);
@@ -90,9 +88,7 @@ private:
     std::size_t unhashed_ = 0;
     TranscriptHash hash_;
     std::uint64_t lines_ = 0;
-    double lastTime_ = 0;
-    std::array<char, NUMBER_TEXT_MAX> lastTimeText_{'0'};
-    std::size_t lastTimeLength_ = 1;
+    TranscriptMoment moment_;
     // Escaped texts by the counted storage their characters live in. The kept copy holds on to
     // that storage, and storage that is shared is never changed in place, so the same storage
     // is the same text. Literals and raw data are not counted and cannot be held on to: those

@@ -36,10 +36,8 @@ int PayloadValue::toInt(int fallback) const
     return fallback;
 }
 
-double PayloadValue::number(double fallback) const
+double PayloadValue::numberOfNonNumber(double fallback) const
 {
-    if (const auto* n = std::get_if<double>(&value_))
-        return *n;
     if (const auto* t = std::get_if<QString>(&value_)) {
         bool ok = false;
         const double v = t->trimmed().toDouble(&ok);

@@ -40,15 +40,24 @@ public:
     // A number as sent; a text is read as a whole number (digits with an optional minus sign),
     // and anything else, an absent field included, reads as `fallback`.
     int toInt(int fallback = 0) const;
-    double number(double fallback = 0) const;
+    // Inline: the transcript and the table read the numbers of nearly every message.
+    double number(double fallback = 0) const
+    {
+        if (const double* stored = storedNumber())
+            return *stored;
+        return numberOfNonNumber(fallback);
+    }
     std::optional<QString> optionalText() const;
     // The text as stored when the field is a text, without a copy; null otherwise.
     const QString* storedText() const { return std::get_if<QString>(&value_); }
+    // The number as stored when the field is a number; null otherwise.
+    const double* storedNumber() const { return std::get_if<double>(&value_); }
 
     bool operator==(const PayloadValue& other) const = default;
 
 private:
     QString textOfNonText() const;
+    double numberOfNonNumber(double fallback) const;
 
     std::variant<std::monostate, QString, double> value_;
 };
