@@ -57,14 +57,15 @@ private:
     {
         return std::rotl((state ^ word) * WORD_FACTOR, WORD_TURN);
     }
-    // Four words a round: the loop's own steps cost little beside the hash.
+    // Eight words a round: the loop's own steps cost little beside the hash.
     static std::uint64_t mixedWords(std::uint64_t state, const char* bytes, std::size_t words)
     {
-        constexpr std::size_t ROUND = 4;
-        for (; words >= ROUND; words -= ROUND, bytes += ROUND * WORD_BYTES)
-            state = mixed(mixed(mixed(mixed(state, loadWord(bytes)), loadWord(bytes + WORD_BYTES)),
-                                loadWord(bytes + 2 * WORD_BYTES)),
-                          loadWord(bytes + 3 * WORD_BYTES));
+        constexpr std::size_t ROUND = 8;
+        for (; words >= ROUND; words -= ROUND, bytes += ROUND * WORD_BYTES) {
+#pragma GCC unroll 8
+            for (std::size_t i = 0; i < ROUND; ++i)
+                state = mixed(state, loadWord(bytes + i * WORD_BYTES));
+        }
         for (; words > 0; --words, bytes += WORD_BYTES)
             state = mixed(state, loadWord(bytes));
         return state;

@@ -11,7 +11,10 @@ namespace tarvel {
 
 namespace {
 
-constexpr std::size_t LINE_FIRST_ROOM = 1024;
+// The hash takes whole words, in runs of many lines at once: the lines stay where they were
+// written until they reach this many bytes.
+constexpr std::size_t HASH_RUN = 2048;
+constexpr std::size_t LINE_FIRST_ROOM = 2 * HASH_RUN;
 // A line's opening, its time and the name that follows: `{"type":"score","t":` and a number.
 constexpr std::size_t LINE_HEAD_ROOM = 64;
 constexpr std::size_t WORD_BYTES = 8;
@@ -43,7 +46,7 @@ constexpr auto FIELD_NAMES = fieldNames();
 // whole room: it is made sure of once, before the line is begun.
 constexpr std::size_t FIELD_ROOM = FIELD_NAME_LENGTH + std::max(NUMBER_TEXT_MAX, ShortJson::ROOM);
 constexpr std::size_t MESSAGE_ROOM = LINE_HEAD_ROOM + ShortJson::ROOM + Payload::FIELD_COUNT * FIELD_ROOM + LINE_TAIL_ROOM;
-static_assert(MESSAGE_ROOM <= LINE_FIRST_ROOM);
+static_assert(HASH_RUN + MESSAGE_ROOM <= LINE_FIRST_ROOM);
 // A time's text, as long as the longest number's, is copied as a whole block.
 constexpr std::size_t LONGEST_NUMBER_TEXT = sizeof("-1.23456789012345e-308") - 1;
 static_assert(TranscriptMoment::TEXT_ROOM <= NUMBER_TEXT_MAX && TranscriptMoment::TEXT_ROOM > LONGEST_NUMBER_TEXT);
@@ -229,15 +232,21 @@ inline void TranscriptWriter::finish(char* end)
 {
     // Every line was given room for its tail, newline and a word after it included.
     *end++ = '\n';
-    char* const begin = line_.data();
-    const auto size = static_cast<std::size_t>(end - begin);
-    const std::size_t words = size / WORD_BYTES;
-    hash_.addWords(begin, words);
     ++lines_;
     if (sink_)
-        sink_(QByteArray(begin + unhashed_, static_cast<qsizetype>(size - unhashed_)));
+        sink_(QByteArray(lineStart(), static_cast<qsizetype>(end - lineStart())));
+    unhashed_ = static_cast<std::size_t>(end - line_.data());
+    if (unhashed_ >= HASH_RUN)
+        hashLines();
+}
+
+void TranscriptWriter::hashLines()
+{
+    char* const begin = line_.data();
+    const std::size_t words = unhashed_ / WORD_BYTES;
+    hash_.addWords(begin, words);
     std::memmove(begin, begin + words * WORD_BYTES, WORD_BYTES);
-    unhashed_ = size % WORD_BYTES;
+    unhashed_ %= WORD_BYTES;
 }
 
 void TranscriptWriter::writeStart(std::uint64_t seed, const QString& difficulty, double speed,

@@ -77,13 +77,15 @@ private:
     char* putList(char* out, const QStringList& texts);
     // The lines of a burst share their moment: its text is made once.
     char* putTime(char* out, double t);
-    // Ends the line at `end`, hashes it, counts it and hands it to the sink.
+    // Ends the line at `end`, counts it, hands it to the sink, and hashes the lines so far when
+    // they are many.
     void finish(char* end);
+    void hashLines();
 
     LineSink sink_;
-    // One line at a time is built here; its memory is kept from line to line, and its size is
-    // the room there is, not the length of the line. The hash takes whole words only: the
-    // bytes of the last word begun stay at the front, and the next line is written after them.
+    // The lines are built here, each after the ones not hashed yet; its memory is kept, and its
+    // size is the room there is, not the length of the lines. The hash takes whole words only:
+    // the bytes of the last word begun stay at the front, and the next line is written after them.
     std::string line_;
     std::size_t unhashed_ = 0;
     TranscriptHash hash_;

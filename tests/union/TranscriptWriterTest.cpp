@@ -111,15 +111,16 @@ TEST(TranscriptWriter, ManyRecurringTextsAreWrittenAsTheyAreWhicheverOnesAreKept
     EXPECT_EQ(all.toStdString(), expected);
 }
 
-// The hash takes whole words and keeps the rest of the last one for the next line: lines of
-// every length against the bytes they add up to.
+// The hash takes whole words of many lines at once and keeps the rest of the last one for the
+// lines after it: lines of every length, one longer than the room first made for lines among
+// them, against the bytes they add up to.
 TEST(TranscriptWriter, HashIsTheHashOfTheBytesWrittenWhateverTheLengthsOfTheLines)
 {
     QByteArray all;
     TranscriptWriter writer([&](const QByteArray& line) { all += line; });
     QString text;
-    for (int length = 0; length < 24; ++length) {
-        writer.writeLog(length, text, length % 2 == 0);
+    for (int length = 0; length < 160; ++length) {
+        writer.writeLog(length, length == 100 ? QString(5000, QLatin1Char('b')) : text, length % 2 == 0);
         ASSERT_EQ(writer.hash(), tarvel::TranscriptHash::of(all.constData(), static_cast<std::size_t>(all.size())))
             << length;
         text += QLatin1Char('a');
