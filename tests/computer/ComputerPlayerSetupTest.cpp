@@ -39,6 +39,21 @@ TEST(ComputerPlayerSetup, FindsItsSeatAndKnowsTheHumanSeatWithoutNameOrRole)
     EXPECT_EQ(table.agent(1).getClientCard(QStringLiteral("Harten 1")), nullptr);
 }
 
+TEST(ComputerPlayerSetup, EachIdentifierNamesItsOwnSeatWhateverSeatWasAskedBefore)
+{
+    AgentTable table;
+    const ComputerPlayerCode& a = table.agent(2);
+    const int asked[] = {1, 1, 3, 0, 0, 2, 1, 3, 3};
+    for (int seat : asked) {
+        const QString copy = table.id(seat);
+        const QString readAgain = QString(copy.constData(), copy.size());
+        ASSERT_NE(a.getClientPlayer(copy), nullptr);
+        EXPECT_EQ(a.getClientPlayer(copy)->i, seat);
+        EXPECT_EQ(a.getClientPlayer(readAgain)->i, seat);
+        EXPECT_EQ(a.getClientPlayer(QStringLiteral("ID-nobody")), nullptr);
+    }
+}
+
 TEST(ComputerPlayerSetup, AllAgentsShareTheLastDeckAndEveryHolderNamesItsSeat)
 {
     AgentTable table;

@@ -69,6 +69,7 @@ void ComputerPlayerCode::startTableForReal()
 
 void ComputerPlayerCode::joinRoomForReal()
 {
+    lastSeatFound_ = nullptr;
     v_constantsParty = std::make_unique<V_Party>(this, room());
 }
 
@@ -128,11 +129,17 @@ V_Player* ComputerPlayerCode::getClientPlayer(const QString& sPlayerID) const
 {
     if (!v_constantsParty)
         return nullptr;
-    // With four different identifiers, a copy of one names the seat whose text it shares.
-    if (v_constantsParty->seatIDsDiffer)
+    // With four different identifiers, a copy of one names the seat whose text it shares. The
+    // cards are dealt a seat's hand at a time, so the seat found last is tried first.
+    if (v_constantsParty->seatIDsDiffer) {
+        if (lastSeatFound_ && sharesText(lastSeatFound_->clientID(), sPlayerID))
+            return lastSeatFound_;
         for (V_Player* p : v_constantsParty->players)
-            if (sharesText(p->clientID(), sPlayerID))
+            if (sharesText(p->clientID(), sPlayerID)) {
+                lastSeatFound_ = p;
                 return p;
+            }
+    }
     for (V_Player* p : v_constantsParty->players)
         if (p && p->client && p->hasClientID(sPlayerID))
             return p;

@@ -123,6 +123,8 @@ private:
     std::unique_ptr<V_Deck> ownDeck_;
     std::unique_ptr<V_Party> v_constantsParty;
     V_Player* self_ = nullptr;
+    // The seat getClientPlayer found last; one of the four records of this model.
+    mutable V_Player* lastSeatFound_ = nullptr;
     int selfI_ = -1;
     bool msgShowDealButtonsBool = false;
     Epoch dealEpoch_ = 0;

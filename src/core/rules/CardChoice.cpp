@@ -135,10 +135,11 @@ bool cardVanZelfdeTeam(const GespeeldeKaart& kaart, const std::vector<QString>& 
 
 bool checkOfMaatAlHeeftGewonnenNormalGamePlay(const SpelSituatie& s, platform::Random& random)
 {
-    if (s.eigenTeam().size() <= 1)
+    const std::vector<QString>& eigen = s.eigenTeam();
+    if (eigen.size() <= 1)
         return false;
     const GespeeldeKaart* w = getWinnendeKaartNormaleGameplay(s);
-    if (!w || !cardVanZelfdeTeam(*w, s.eigenTeam()))
+    if (!w || !cardVanZelfdeTeam(*w, eigen))
         return false;
     if (w->kaart->value < SAFE_WINNER_VALUE && random.next() < EVEN_CHANCE)
         return false;
@@ -147,8 +148,9 @@ bool checkOfMaatAlHeeftGewonnenNormalGamePlay(const SpelSituatie& s, platform::R
 
 bool checkOfTegenspelerAlHeeftGespeeld(const SpelSituatie& s)
 {
+    const std::vector<QString>& tegen = s.tegenTeam();
     return std::any_of(s.slag.begin(), s.slag.end(),
-                       [&](const GespeeldeKaart& g) { return cardVanZelfdeTeam(g, s.tegenTeam()); });
+                       [&](const GespeeldeKaart& g) { return cardVanZelfdeTeam(g, tegen); });
 }
 
 bool checkOfMaatAlHeeftVerlorenMiserie(const SpelSituatie& s)
