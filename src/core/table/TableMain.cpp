@@ -190,8 +190,7 @@ platform::Scheduler& TableMain::clock() const
 
 void TableMain::moveTo(scene::Node* node, double seconds, scene::Point to, double delaySeconds)
 {
-    vc_.tweener->to(node, seconds, {{platform::TweenProperty::X, to.x}, {platform::TweenProperty::Y, to.y}},
-                    {.delaySeconds = delaySeconds});
+    vc_.tweener->moveTo(node, seconds, to.x, to.y, delaySeconds);
 }
 
 void TableMain::moveTo(scene::Node* node, double seconds, scene::Point to, double delaySeconds,
