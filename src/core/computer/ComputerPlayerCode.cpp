@@ -111,11 +111,12 @@ double ComputerPlayerCode::delay(double ms) const
 
 rules::ComputerLevel ComputerPlayerCode::level() const
 {
+    // The setting is nearly always a copy of one of the three texts: it is read only when not.
     const QString& d = context_.vc.difficulty;
-    if (d == ViewConstants::difficulty_EASY)
+    if (sameText(d, ViewConstants::difficulty_EASY))
         return rules::ComputerLevel::Easy;
     // The hard difficulty has no play of its own yet.
-    if (d == ViewConstants::difficulty_NORMAL || d == ViewConstants::difficulty_HARD)
+    if (sameText(d, ViewConstants::difficulty_NORMAL) || sameText(d, ViewConstants::difficulty_HARD))
         return rules::ComputerLevel::Normal;
     return rules::ComputerLevel::Unknown;
 }

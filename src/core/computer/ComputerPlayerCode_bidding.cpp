@@ -6,13 +6,14 @@
 #include "ViewConstants.h"
 #include "rules/ComputerBidding.h"
 #include "union/Room.h"
+#include "union/SharedText.h"
 
 namespace tarvel {
 
 void ComputerPlayerCode::msgVraagGaJeErvoorListener(const RoomMessage& m)
 {
     QString made;
-    if (!self_ || m.data.var(1).textIn(made) != selfID_)
+    if (!self_ || !sameClientID(m.data.var(1).textIn(made), selfID_))
         return;
     const rules::BiedVraag vraag{m.data.var(2).text(), m.data.var(3).optionalText(), m.data.var(4).text(),
                                  m.data.var(5).text()};

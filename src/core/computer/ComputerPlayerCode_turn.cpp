@@ -35,12 +35,14 @@ void ComputerPlayerCode::msgNextPlayerListener(const RoomMessage& m)
     const V_Round* slag = game ? game->currentRound() : nullptr;
     if (!slag)
         return;
-    double denktijd = std::floor(THINKING_TIME_MIN + context_.vc.random->next() * THINKING_TIME_RANDOM);
-    if (slag->cards.empty())
-        denktijd += LEAD_EXTRA_THINKING;
+    // Every agent draws its thinking time, whoever's turn it is: the draws follow one another.
+    const double trekking = context_.vc.random->next();
     QString made;
     if (selfID_.isEmpty() || !sameClientID(m.data.var(1).textIn(made), selfID_))
         return;
+    double denktijd = std::floor(THINKING_TIME_MIN + trekking * THINKING_TIME_RANDOM);
+    if (slag->cards.empty())
+        denktijd += LEAD_EXTRA_THINKING;
     const Epoch epoch = gameEpoch_;
     // The seat named is this one: the agent's own identifier stands for it.
     timers_.singleShot(delay(denktijd), [this, epoch] { nextPlayer(selfID_, epoch); });
