@@ -1,6 +1,7 @@
 #include "cards/CardTable.h"
 
 #include "Constants.h"
+#include "platform/PermanentText.h"
 
 #include <QHash>
 
@@ -28,7 +29,8 @@ std::array<CardIdentity, DECK_SIZE> buildTable()
     std::size_t pos = 0;
     for (const auto& suit : DECK_SUIT_ORDER)
         for (std::size_t r = 0; r < RANK_WORDS.size(); ++r)
-            table[pos++] = CardIdentity{QLatin1String(suit.word) + QLatin1Char(' ') + QLatin1String(RANK_WORDS[r]),
+            table[pos++] = CardIdentity{platform::permanentText(QString(QLatin1String(suit.word) + QLatin1Char(' ') +
+                                                                             QLatin1String(RANK_WORDS[r]))),
                                         suit.soort, LOWEST_VALUE + static_cast<int>(r),
                                         QLatin1String(suit.textureWord) + QLatin1String(RANK_WORDS[r])};
     return table;

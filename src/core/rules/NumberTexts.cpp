@@ -1,5 +1,7 @@
 #include "rules/NumberTexts.h"
 
+#include "platform/PermanentText.h"
+
 #include <array>
 
 namespace tarvel::rules {
@@ -15,7 +17,7 @@ QString numberText(int n)
     static const auto texts = [] {
         std::array<QString, LARGEST - SMALLEST + 1> made;
         for (int i = SMALLEST; i <= LARGEST; ++i)
-            made[static_cast<std::size_t>(i - SMALLEST)] = QString::number(i);
+            made[static_cast<std::size_t>(i - SMALLEST)] = platform::permanentText(QString::number(i));
         return made;
     }();
     if (n < SMALLEST || n > LARGEST)
