@@ -207,12 +207,6 @@ HumanActions::Drag HumanActions::dragShownCardToTable(C_card* card)
     return dragCardTo(card, *middle) ? Drag::Dragged : Drag::Covered;
 }
 
-bool HumanActions::dragCardToTable(C_card* card, scene::Point from)
-{
-    const auto middle = tableMiddle();
-    return middle && card != nullptr && drag(card, from, *middle, DRAG_STEPS);
-}
-
 bool HumanActions::tapCard(C_card* card)
 {
     const auto point = touchWhereShown(card);

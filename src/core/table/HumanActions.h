@@ -44,8 +44,6 @@ public:
     // look at the screen decides both where the finger goes and what it lands on.
     Drag dragShownCardToTable(C_card* card);
     bool dragCardToTable(C_card* card) { return dragShownCardToTable(card) == Drag::Dragged; }
-    // The same from a touch point found already (see touchPoint).
-    bool dragCardToTable(C_card* card, scene::Point from);
     // Drags the card to a point of the stage and lets go there.
     bool dragCardTo(C_card* card, scene::Point stagePoint, int steps = DRAG_STEPS);
     // Only touches the card (began and ended in place).
