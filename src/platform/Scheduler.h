@@ -57,8 +57,9 @@ public:
     // moment inside the advance also fires within it.
     void advanceTo(double targetMs);
     void advanceBy(double ms) { advanceTo(now_ + ms); }
-    // Fires only the earliest due timer (with everything due at the same moment in order) if it is
-    // at or before targetMs; returns false when nothing was due. Used by step-bounded simulations.
+    // Fires only the earliest timer, if it is due at or before targetMs (timers due at the same
+    // moment come one a call, in the order they were scheduled); false when none was due. Used by
+    // step-bounded simulations.
     bool fireNext(double targetMs);
 
     std::optional<double> nextDeadline() const

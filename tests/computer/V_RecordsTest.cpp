@@ -71,7 +71,7 @@ TEST(V_Records, TrickHoldsOneCardFromEachSeatAndNoMore)
     ASSERT_EQ(slag.cards.size(), V_Round::FULL);
     for (std::size_t i = 0; i < V_Round::FULL; ++i)
         EXPECT_EQ(slag.cards[i], &kaarten[i]);
-    const std::vector<V_card*> kept = slag.cards;
+    const std::vector<V_card*> kept(slag.cards.begin(), slag.cards.end());
     EXPECT_EQ(kept.size(), V_Round::FULL);
     EXPECT_EQ(kept.back(), &kaarten[V_Round::FULL - 1]);
 }

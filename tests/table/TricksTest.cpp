@@ -24,7 +24,8 @@ FixtureOptions easy(Hands hands, double width = 720)
 
 std::vector<C_card*> firstTrick(TableFixture& t)
 {
-    return t.game()->rounds.front()->cards;
+    const auto& cards = t.game()->rounds.front()->cards;
+    return {cards.begin(), cards.end()};
 }
 } // namespace
 

@@ -7,7 +7,6 @@
 #include <array>
 #include <cstddef>
 #include <utility>
-#include <vector>
 
 namespace tarvel {
 
@@ -59,9 +58,6 @@ public:
     const T& front() const { return items_[0]; }
     T& back() { return items_[size_ - 1]; }
     const T& back() const { return items_[size_ - 1]; }
-
-    // A copy of the elements as a list of its own, for a holder that keeps them past the record.
-    operator std::vector<T>() const { return std::vector<T>(begin(), end()); }
 
     friend bool operator==(const InlineList& a, const InlineList& b)
     {

@@ -194,7 +194,7 @@ void TableMain::laatsteSlagInzien()
     popupLaatsteSlag_ = popupManager_->addPopUp(std::move(view));
     const rules::LaatsteSlagGeometry g =
         rules::laatsteSlagGeometry(vc_.tableStageWidth, vc_.tableStageHeight);
-    laatsteSlagKaarten_ = slag->cards;
+    laatsteSlagKaarten_.assign(slag->cards.begin(), slag->cards.end());
     for (std::size_t i = 0; i < laatsteSlagKaarten_.size() && i < g.x.size(); ++i) {
         C_card* card = laatsteSlagKaarten_[i];
         vc_.tweener->removeTweens(card);
