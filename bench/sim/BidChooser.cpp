@@ -22,19 +22,27 @@ int chooseSoort(int preselected, platform::Random& random)
     return 1 + draw(random, SUITS);
 }
 
-}  // namespace
+} // namespace
 
 bool offered(const rules::BidOffer& offer, BidButton button)
 {
     switch (button) {
-    case BidButton::Troel: return offer.troelRow && offer.troel;
-    case BidButton::Ja: return !offer.troelRow && offer.ja;
-    case BidButton::Nee: return !offer.troelRow && offer.nee;
-    case BidButton::Miserie: return offer.miserie;
-    case BidButton::OpenMiserie: return offer.openMiserie;
-    case BidButton::SoloSlim: return offer.soloSlim;
-    case BidButton::Solo: return offer.solo && offer.soort;
-    case BidButton::Abondance: return offer.abondance && offer.aantal && !offer.aantallen.isEmpty();
+    case BidButton::Troel:
+        return offer.troelRow && offer.troel;
+    case BidButton::Ja:
+        return !offer.troelRow && offer.ja;
+    case BidButton::Nee:
+        return !offer.troelRow && offer.nee;
+    case BidButton::Miserie:
+        return offer.miserie;
+    case BidButton::OpenMiserie:
+        return offer.openMiserie;
+    case BidButton::SoloSlim:
+        return offer.soloSlim;
+    case BidButton::Solo:
+        return offer.solo && offer.soort;
+    case BidButton::Abondance:
+        return offer.abondance && offer.aantal && !offer.aantallen.isEmpty();
     }
     return false;
 }
@@ -67,4 +75,4 @@ BidChoice chooseBid(const rules::BidOffer& offer, int preselectedSoort, platform
     return choice;
 }
 
-}  // namespace tarvel::sim
+} // namespace tarvel::sim

@@ -49,4 +49,4 @@ bool offered(const rules::BidOffer& offer, BidButton button);
 // always offers "Doorgaan met troel".
 BidChoice chooseBid(const rules::BidOffer& offer, int preselectedSoort, platform::Random& random);
 
-}  // namespace tarvel::sim
+} // namespace tarvel::sim

@@ -29,14 +29,22 @@ int draw(platform::Random& random, int count)
 HumanActions::Bid asAction(BidButton button)
 {
     switch (button) {
-    case BidButton::Troel: return HumanActions::Bid::Troel;
-    case BidButton::Ja: return HumanActions::Bid::Ja;
-    case BidButton::Nee: return HumanActions::Bid::Nee;
-    case BidButton::Miserie: return HumanActions::Bid::Miserie;
-    case BidButton::OpenMiserie: return HumanActions::Bid::OpenMiserie;
-    case BidButton::SoloSlim: return HumanActions::Bid::SoloSlim;
-    case BidButton::Solo: return HumanActions::Bid::Solo;
-    case BidButton::Abondance: return HumanActions::Bid::Abondance;
+    case BidButton::Troel:
+        return HumanActions::Bid::Troel;
+    case BidButton::Ja:
+        return HumanActions::Bid::Ja;
+    case BidButton::Nee:
+        return HumanActions::Bid::Nee;
+    case BidButton::Miserie:
+        return HumanActions::Bid::Miserie;
+    case BidButton::OpenMiserie:
+        return HumanActions::Bid::OpenMiserie;
+    case BidButton::SoloSlim:
+        return HumanActions::Bid::SoloSlim;
+    case BidButton::Solo:
+        return HumanActions::Bid::Solo;
+    case BidButton::Abondance:
+        return HumanActions::Bid::Abondance;
     }
     return HumanActions::Bid::Nee;
 }
@@ -53,7 +61,7 @@ HumanBot::Task taskForDialog(QObject* shown)
     return HumanBot::Task::None;
 }
 
-}  // namespace
+} // namespace
 
 HumanBot::HumanBot(TableContext& context, std::uint64_t seed)
     : context_(context), table_(context.table()), hands_(context), random_(seed ^ BOT_SEED_SALT)
@@ -87,7 +95,8 @@ inline HumanBot::Task HumanBot::taskNow() const
         return Task::None;
     if (QObject* shown = manager->shownPopup())
         return taskForDialog(shown);
-    if (manager->popupOpen() != nullptr || !seatToPlayMayBeHumans() || manager->waitingCount() > 0 || !humansTurn())
+    if (manager->popupOpen() != nullptr || !seatToPlayMayBeHumans() || manager->waitingCount() > 0 ||
+        !humansTurn())
         return Task::None;
     return Task::PlayCard;
 }
@@ -117,11 +126,20 @@ void HumanBot::startThinking()
 void HumanBot::act()
 {
     switch (taskNow()) {
-    case Task::Deal: deal(); break;
-    case Task::Bid: bid(); break;
-    case Task::Confirm: confirm(); break;
-    case Task::PlayCard: playCard(); break;
-    case Task::None: break;
+    case Task::Deal:
+        deal();
+        break;
+    case Task::Bid:
+        bid();
+        break;
+    case Task::Confirm:
+        confirm();
+        break;
+    case Task::PlayCard:
+        playCard();
+        break;
+    case Task::None:
+        break;
     }
 }
 
@@ -141,9 +159,8 @@ void HumanBot::bid()
 {
     const PopupQuestion* popup = biddingPopup();
     const BidChoice choice = chooseBid(popup->offer(), popup->gekozenSoort(), random_);
-    const QString aantal = choice.button == BidButton::Abondance
-                               ? popup->aantalItems().value(choice.aantalIndex)
-                               : QString();
+    const QString aantal =
+        choice.button == BidButton::Abondance ? popup->aantalItems().value(choice.aantalIndex) : QString();
     ++counts_.bids[static_cast<std::size_t>(choice.button)];
     hands_.answer(asAction(choice.button), choice.soort, aantal);
 }
@@ -187,4 +204,4 @@ void HumanBot::playCard()
         ++counts_.missedTouches;
 }
 
-}  // namespace tarvel::sim
+} // namespace tarvel::sim

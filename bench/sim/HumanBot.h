@@ -15,7 +15,7 @@ namespace tarvel {
 class PopupQuestion;
 class TableContext;
 class TableMain;
-}  // namespace tarvel
+} // namespace tarvel
 
 namespace tarvel::sim {
 
@@ -79,4 +79,4 @@ private:
     int coveredLooks_ = 0;
 };
 
-}  // namespace tarvel::sim
+} // namespace tarvel::sim

@@ -22,16 +22,21 @@ namespace {
 const char* taskName(HumanBot::Task task)
 {
     switch (task) {
-    case HumanBot::Task::None: return "none";
-    case HumanBot::Task::Deal: return "deal";
-    case HumanBot::Task::Bid: return "bid";
-    case HumanBot::Task::Confirm: return "confirm";
-    case HumanBot::Task::PlayCard: return "play a card";
+    case HumanBot::Task::None:
+        return "none";
+    case HumanBot::Task::Deal:
+        return "deal";
+    case HumanBot::Task::Bid:
+        return "bid";
+    case HumanBot::Task::Confirm:
+        return "confirm";
+    case HumanBot::Task::PlayCard:
+        return "play a card";
     }
     return "?";
 }
 
-}  // namespace
+} // namespace
 
 PartyDriver::PartyDriver(const PartyPlan& plan, const SimOptions& options, TranscriptWriter::LineSink sink,
                          PartyHooks hooks)
@@ -114,7 +119,8 @@ inline void PartyDriver::checkAfterStep()
         attachLogWhenShown();
     recorder_->flushScores();
     const BotCounts& counts = bot_->counts();
-    if (!recorder_->violation().isEmpty() || counts.missedTouches > 0 || counts.noCardAllowed > 0) [[unlikely]]
+    if (!recorder_->violation().isEmpty() || counts.missedTouches > 0 || counts.noCardAllowed > 0)
+        [[unlikely]]
         failOnBrokenRule();
     bot_->look();
     if (hooks_.afterStep)
@@ -168,7 +174,8 @@ void PartyDriver::failStalled(double now)
                  .arg((now - lastProgressAt_) / 1000) +
              describe());
     else
-        fail(QStringLiteral("stall: %1 timer steps without progress; ").arg(steps_ - progressStep_) + describe());
+        fail(QStringLiteral("stall: %1 timer steps without progress; ").arg(steps_ - progressStep_) +
+             describe());
 }
 
 QString PartyDriver::describe() const
@@ -177,10 +184,12 @@ QString PartyDriver::describe() const
     const Party* party = t.party();
     const Game* game = party != nullptr ? party->currentGame() : nullptr;
     const PopUpManager* manager = t.popupManager();
-    QString text = QStringLiteral("at t=%1 ms after %2 games").arg(context_->scheduler().now()).arg(recorder_->games());
+    QString text =
+        QStringLiteral("at t=%1 ms after %2 games").arg(context_->scheduler().now()).arg(recorder_->games());
     text += QStringLiteral(", human's task: ") + QLatin1String(taskName(bot_->whatToDo()));
     if (manager != nullptr && manager->shownPopup() != nullptr)
-        text += QStringLiteral(", dialog shown: ") + QLatin1String(manager->shownPopup()->metaObject()->className());
+        text += QStringLiteral(", dialog shown: ") +
+                QLatin1String(manager->shownPopup()->metaObject()->className());
     if (game != nullptr)
         text += QStringLiteral(", game %1 closed=%2 turn=seat %3 tricks=%4")
                     .arg(game->mode)
@@ -203,10 +212,11 @@ PartyResult PartyDriver::result() const
     return r;
 }
 
-PartyResult playParty(const PartyPlan& plan, const SimOptions& options, const TranscriptWriter::LineSink& sink)
+PartyResult playParty(const PartyPlan& plan, const SimOptions& options,
+                      const TranscriptWriter::LineSink& sink)
 {
     PartyDriver driver(plan, options, sink);
     return driver.run();
 }
 
-}  // namespace tarvel::sim
+} // namespace tarvel::sim

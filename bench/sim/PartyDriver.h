@@ -20,7 +20,7 @@
 namespace tarvel::sim {
 
 class PartyDriver;
-}  // namespace tarvel::sim
+} // namespace tarvel::sim
 
 namespace tarvel {
 class TableContext;
@@ -103,6 +103,7 @@ private:
 };
 
 // The party function tarvel-sim runs.
-PartyResult playParty(const PartyPlan& plan, const SimOptions& options, const TranscriptWriter::LineSink& sink);
+PartyResult playParty(const PartyPlan& plan, const SimOptions& options,
+                      const TranscriptWriter::LineSink& sink);
 
-}  // namespace tarvel::sim
+} // namespace tarvel::sim

@@ -77,7 +77,7 @@ const std::map<QString, Setter>& setters()
     return table;
 }
 
-}  // namespace
+} // namespace
 
 ParseResult parseSimOptions(const QStringList& arguments)
 {
@@ -115,4 +115,4 @@ QString simUsage()
         "(to FILE itself with one thread). The summary hash does not depend on K.\n");
 }
 
-}  // namespace tarvel::sim
+} // namespace tarvel::sim

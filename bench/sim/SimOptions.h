@@ -39,4 +39,4 @@ struct ParseResult {
 ParseResult parseSimOptions(const QStringList& arguments);
 QString simUsage();
 
-}  // namespace tarvel::sim
+} // namespace tarvel::sim

@@ -64,7 +64,7 @@ void playThread(SharedRun& run, int thread)
     run.totals.add(mine);
 }
 
-}  // namespace
+} // namespace
 
 std::uint64_t partyCount(const SimOptions& options)
 {
@@ -118,4 +118,4 @@ SimSummary runSimulation(const SimOptions& options, const PartyFunction& playPar
     return summary;
 }
 
-}  // namespace tarvel::sim
+} // namespace tarvel::sim

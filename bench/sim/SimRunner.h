@@ -37,4 +37,4 @@ QString reproduceCommand(const PartyPlan& plan, const SimOptions& options);
 // Stops handing out parties after the first failure; the summary lists the failures.
 SimSummary runSimulation(const SimOptions& options, const PartyFunction& playParty);
 
-}  // namespace tarvel::sim
+} // namespace tarvel::sim

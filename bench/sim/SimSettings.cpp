@@ -21,4 +21,4 @@ void prefillSettings(platform::MemoryKeyValueStore& store, const SimSettings& s)
     store.flush();
 }
 
-}  // namespace tarvel::sim
+} // namespace tarvel::sim

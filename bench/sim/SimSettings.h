@@ -22,4 +22,4 @@ struct SimSettings {
 
 void prefillSettings(platform::MemoryKeyValueStore& store, const SimSettings& settings);
 
-}  // namespace tarvel::sim
+} // namespace tarvel::sim

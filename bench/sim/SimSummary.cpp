@@ -9,7 +9,7 @@ constexpr int HASH_BYTES = 8;
 constexpr int BITS_PER_BYTE = 8;
 constexpr int WALL_SECONDS_DIGITS = 3;
 constexpr int RATE_DIGITS = 1;
-}  // namespace
+} // namespace
 
 std::uint64_t combineHashes(const std::vector<std::uint64_t>& partyHashes)
 {
@@ -65,4 +65,4 @@ QByteArray summaryJson(const SimSummary& summary)
     return line;
 }
 
-}  // namespace tarvel::sim
+} // namespace tarvel::sim

@@ -47,4 +47,4 @@ QString hashHex(std::uint64_t hash);
 // {"games":..,"deals":..,"tricks":..,"wallSeconds":..,"gamesPerSecond":..,"hash":"<16 hex>"}
 QByteArray summaryJson(const SimSummary& summary);
 
-}  // namespace tarvel::sim
+} // namespace tarvel::sim

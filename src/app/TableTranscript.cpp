@@ -17,7 +17,7 @@ TableTranscript::TableTranscript(TableContext& context, std::unique_ptr<Transcri
 {
     TranscriptFile* sink = file_.get();
     recorder_ = std::make_unique<PartyRecorder>(context_.table(), context_.scheduler(),
-                                                     [sink](const QByteArray& line) { sink->write(line); });
+                                                [sink](const QByteArray& line) { sink->write(line); });
     // Nothing goes through the room before the table starts; its first message starts the record.
     context_.table().room()->setMessageObserver(
         [this](const RoomMessage& message) { onFirstMessage(message); });

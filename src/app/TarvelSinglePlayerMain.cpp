@@ -77,7 +77,8 @@ bool TarvelSinglePlayerMain::start()
     if (!atlas_.load(ATLAS_IMAGE, ATLAS_DESCRIPTION))
         qWarning("The card atlas could not be read");
     // The join screen's picture is decoded while the window is made.
-    auto pictures = std::make_unique<PictureImageProvider>(QHash<QString, QString>{{QStringLiteral("aces"), ACES_PICTURE}});
+    auto pictures = std::make_unique<PictureImageProvider>(
+        QHash<QString, QString>{{QStringLiteral("aces"), ACES_PICTURE}});
 
     view_ = std::make_unique<QQuickView>();
     view_->setTitle(QStringLiteral("Tarvel"));

@@ -1,6 +1,5 @@
 #include "TranscriptFile.h"
 
-
 namespace tarvel {
 
 std::unique_ptr<TranscriptFile> TranscriptFile::fromEnvironment()

@@ -60,4 +60,4 @@ struct TableVocabulary {
     static constexpr int AAS = 14;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

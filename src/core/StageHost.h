@@ -11,4 +11,4 @@ public:
     virtual void onStageResize() = 0;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -8,14 +8,15 @@ constexpr std::uint64_t FINAL_FACTOR_1 = 0xff51afd7ed558ccdULL;
 constexpr std::uint64_t FINAL_FACTOR_2 = 0xc4ceb9fe1a85ec53ULL;
 constexpr int FINAL_SHIFT = 33;
 
-}  // namespace
+} // namespace
 
 void TranscriptHash::add(const char* bytes, std::size_t size)
 {
     length_ += size;
     if (pendingBytes_ + size < WORD_BYTES) {
         for (std::size_t i = 0; i < size; ++i)
-            pending_ |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << ((pendingBytes_ + i) * BITS_PER_BYTE);
+            pending_ |= std::uint64_t{static_cast<unsigned char>(bytes[i])}
+                        << ((pendingBytes_ + i) * BITS_PER_BYTE);
         pendingBytes_ += size;
         return;
     }
@@ -61,4 +62,4 @@ std::uint64_t TranscriptHash::value() const
     return hash;
 }
 
-}  // namespace tarvel
+} // namespace tarvel

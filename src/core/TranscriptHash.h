@@ -79,4 +79,4 @@ private:
     std::uint64_t length_ = 0;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -13,4 +13,4 @@ void TranscriptMoment::change(double t)
         length_ = static_cast<std::size_t>(writeNumberKeepingDigits(text, t, digits_) - text);
 }
 
-}  // namespace tarvel
+} // namespace tarvel

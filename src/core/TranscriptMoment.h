@@ -36,4 +36,4 @@ private:
     std::size_t length_ = 1;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -107,7 +107,7 @@ constexpr auto smallWholes()
     return table;
 }
 
-}  // namespace
+} // namespace
 
 constexpr std::array<std::array<char, SMALL_WHOLE_BYTES>, SMALL_WHOLE_END> SMALL_WHOLE_TEXTS = smallWholes();
 
@@ -249,7 +249,7 @@ bool roundToFifteenDigits(double, RoundedDigits&)
 
 #endif
 
-}  // namespace
+} // namespace
 
 char* writeOtherNumber(char* out, double value)
 {
@@ -291,7 +291,7 @@ char* writeDigits(char* out, const RoundedDigits& rounded)
 constexpr int QUARTERS_PER_ONE = 4;
 constexpr int QUARTER_PLACES = 2;
 constexpr std::uint64_t UNITS_PER_QUARTER = 25;
-constexpr double NUMBERS_EXACT_END = 9007199254740992.0;  // 2^53
+constexpr double NUMBERS_EXACT_END = 9007199254740992.0; // 2^53
 
 bool moveDigits(RoundedDigits& rounded, double from, double to)
 {
@@ -303,7 +303,8 @@ bool moveDigits(RoundedDigits& rounded, double from, double to)
     if (!(quarters < NUMBERS_EXACT_END))
         return false;
     const auto wholeQuarters = static_cast<std::uint64_t>(quarters);
-    if (static_cast<double>(wholeQuarters) != quarters || rounded.integerDigits > SIGNIFICANT_DIGITS - QUARTER_PLACES)
+    if (static_cast<double>(wholeQuarters) != quarters ||
+        rounded.integerDigits > SIGNIFICANT_DIGITS - QUARTER_PLACES)
         return false;
     // A whole number of units of the last digit: what lies below that digit stays the same, and
     // rounds the same way. Digits that reach one place more or that come near one place fewer
@@ -319,4 +320,4 @@ bool moveDigits(RoundedDigits& rounded, double from, double to)
     return true;
 }
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -56,4 +56,4 @@ inline char* writeNumber(char* out, double value)
     return writeOtherNumber(out, value);
 }
 
-}  // namespace tarvel
+} // namespace tarvel

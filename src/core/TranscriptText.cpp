@@ -15,8 +15,7 @@ namespace {
 constexpr unsigned FIRST_PLAIN = 0x20;
 constexpr unsigned LAST_PLAIN = 0x7f;
 
-template <std::size_t N>
-char* putLiteral(char* out, const char (&text)[N])
+template <std::size_t N> char* putLiteral(char* out, const char (&text)[N])
 {
     std::memcpy(out, text, N - 1);
     return out + (N - 1);
@@ -29,11 +28,21 @@ char* putEscaped(char* out, const QString& text)
     const QByteArray utf8 = text.toUtf8();
     for (const char c : utf8) {
         switch (c) {
-        case '"': out = putLiteral(out, "\\\""); break;
-        case '\\': out = putLiteral(out, "\\\\"); break;
-        case '\n': out = putLiteral(out, "\\n"); break;
-        case '\r': out = putLiteral(out, "\\r"); break;
-        case '\t': out = putLiteral(out, "\\t"); break;
+        case '"':
+            out = putLiteral(out, "\\\"");
+            break;
+        case '\\':
+            out = putLiteral(out, "\\\\");
+            break;
+        case '\n':
+            out = putLiteral(out, "\\n");
+            break;
+        case '\r':
+            out = putLiteral(out, "\\r");
+            break;
+        case '\t':
+            out = putLiteral(out, "\\t");
+            break;
         default:
             if (static_cast<unsigned char>(c) < FIRST_PLAIN) {
                 out = putLiteral(out, "\\u00");
@@ -102,7 +111,7 @@ bool copyPlain(char* to, const char16_t* units, std::size_t length)
 
 #endif
 
-}  // namespace
+} // namespace
 
 // Nearly every text of the game is plain ASCII: copied as it is checked, and written again the
 // slow way in the rare case the check finds something else.
@@ -116,4 +125,4 @@ char* writeJsonString(char* out, const QString& text)
     return out + length + 2;
 }
 
-}  // namespace tarvel
+} // namespace tarvel

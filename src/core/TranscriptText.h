@@ -22,4 +22,4 @@ inline std::size_t jsonStringRoom(const QString& text)
 // Writes the text at `out`, which has room for jsonStringRoom(text) characters; returns its end.
 char* writeJsonString(char* out, const QString& text);
 
-}  // namespace tarvel
+} // namespace tarvel

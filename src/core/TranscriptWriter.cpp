@@ -24,8 +24,7 @@ constexpr std::size_t LINE_TAIL_ROOM = 32;
 // `,"points":[` and four whole numbers of at most eleven characters and their commas.
 constexpr std::size_t POINTS_ROOM = 64;
 
-template <std::size_t N>
-char* putLiteral(char* out, const char (&text)[N])
+template <std::size_t N> char* putLiteral(char* out, const char (&text)[N])
 {
     std::memcpy(out, text, N - 1);
     return out + (N - 1);
@@ -45,11 +44,13 @@ constexpr auto FIELD_NAMES = fieldNames();
 // A message's line with every field a number or a kept text, each copied in a block of its
 // whole room: it is made sure of once, before the line is begun.
 constexpr std::size_t FIELD_ROOM = FIELD_NAME_LENGTH + std::max(NUMBER_TEXT_MAX, ShortJson::ROOM);
-constexpr std::size_t MESSAGE_ROOM = LINE_HEAD_ROOM + ShortJson::ROOM + Payload::FIELD_COUNT * FIELD_ROOM + LINE_TAIL_ROOM;
+constexpr std::size_t MESSAGE_ROOM =
+    LINE_HEAD_ROOM + ShortJson::ROOM + Payload::FIELD_COUNT * FIELD_ROOM + LINE_TAIL_ROOM;
 static_assert(HASH_RUN + MESSAGE_ROOM <= LINE_FIRST_ROOM);
 // A time's text, as long as the longest number's, is copied as a whole block.
 constexpr std::size_t LONGEST_NUMBER_TEXT = sizeof("-1.23456789012345e-308") - 1;
-static_assert(TranscriptMoment::TEXT_ROOM <= NUMBER_TEXT_MAX && TranscriptMoment::TEXT_ROOM > LONGEST_NUMBER_TEXT);
+static_assert(TranscriptMoment::TEXT_ROOM <= NUMBER_TEXT_MAX &&
+              TranscriptMoment::TEXT_ROOM > LONGEST_NUMBER_TEXT);
 
 // Escapes the text into `json`; false when it does not fit.
 bool escapeShort(ShortJson& json, const QString& text)
@@ -71,8 +72,7 @@ constexpr std::uint64_t SCATTER = 0x9e3779b97f4a7c15ULL;
 constexpr int BITS_PER_ADDRESS = 64;
 
 // Storage lies at regular steps apart: its address is scattered over the slots first.
-template <int SLOT_BITS>
-std::size_t slotOf(const QChar* characters)
+template <int SLOT_BITS> std::size_t slotOf(const QChar* characters)
 {
     const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(characters));
     return static_cast<std::size_t>((address * SCATTER) >> (BITS_PER_ADDRESS - SLOT_BITS));
@@ -130,7 +130,7 @@ private:
     std::array<Name, SLOTS> names_{};
 };
 
-}  // namespace
+} // namespace
 
 void TranscriptWriter::appendJsonString(QByteArray& out, const QString& text)
 {
@@ -333,4 +333,4 @@ QString TranscriptWriter::hashHex() const
     return QStringLiteral("%1").arg(hash(), 16, 16, QLatin1Char('0'));
 }
 
-}  // namespace tarvel
+} // namespace tarvel

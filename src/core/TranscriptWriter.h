@@ -112,4 +112,4 @@ private:
     std::array<KeptPair, KEPT_SLOTS> kept_;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

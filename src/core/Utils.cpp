@@ -44,4 +44,4 @@ ZoomSliderValues Utils::setResizeSliderValues(const ViewConstants& vc, double st
     return values;
 }
 
-}  // namespace tarvel
+} // namespace tarvel

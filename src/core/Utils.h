@@ -27,8 +27,7 @@ struct Utils {
     static ZoomSliderValues setResizeSliderValues(const ViewConstants& vc, double storedScale);
 
     // The index of the last element equal to the given one, or -1.
-    template <typename T, typename U>
-    static int getArrayIndex(const U& element, const std::vector<T>& list)
+    template <typename T, typename U> static int getArrayIndex(const U& element, const std::vector<T>& list)
     {
         for (int i = static_cast<int>(list.size()) - 1; i >= 0; --i)
             if (list[static_cast<std::size_t>(i)] == element)
@@ -37,4 +36,4 @@ struct Utils {
     }
 };
 
-}  // namespace tarvel
+} // namespace tarvel

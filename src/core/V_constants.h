@@ -14,4 +14,4 @@ struct V_constants : TableVocabulary {
     V_Deck* deck = nullptr;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -9,4 +9,4 @@ void ViewConstants::setZoomFactor(double zoom)
     zoomFactorSet_ = true;
 }
 
-}  // namespace tarvel
+} // namespace tarvel

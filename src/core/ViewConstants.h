@@ -15,7 +15,7 @@ class Scheduler;
 class Tweener;
 class Random;
 class Quitter;
-}  // namespace platform
+} // namespace platform
 
 namespace tarvel {
 
@@ -64,17 +64,23 @@ struct ViewConstants : TableVocabulary {
     static inline const QString TRACKCODE_CAT_TRACK_SETTING = QStringLiteral("tracking setting");
     static inline const QString TRACKCODE_EVENT_APPLICATION_START = QStringLiteral("application start");
     static inline const QString TRACKCODE_EVENT_APPLICATION_EXIT = QStringLiteral("application exit");
-    static inline const QString TRACKCODE_EVENT_APPLICATION_EXIT_CANCEL = QStringLiteral("application exit cancel");
+    static inline const QString TRACKCODE_EVENT_APPLICATION_EXIT_CANCEL =
+        QStringLiteral("application exit cancel");
     static inline const QString TRACKCODE_EVENT_GAME_START = QStringLiteral("start new game");
     static inline const QString TRACKCODE_EVENT_ROUND_START = QStringLiteral("start new round");
-    static inline const QString TRACKCODE_EVENT_HERVERDEEL_BUTTON = QStringLiteral("herverdeel kaarten geklikt");
+    static inline const QString TRACKCODE_EVENT_HERVERDEEL_BUTTON =
+        QStringLiteral("herverdeel kaarten geklikt");
     static inline const QString TRACKCODE_EVENT_HERVERDEEL_OK = QStringLiteral("herverdeel kaarten ok");
-    static inline const QString TRACKCODE_EVENT_HERVERDEEL_CANCEL = QStringLiteral("herverdeel kaarten cancel");
-    static inline const QString TRACKCODE_EVENT_LAATSTE_SLAG_BUTTON = QStringLiteral("laatste slag inkijken geklikt");
+    static inline const QString TRACKCODE_EVENT_HERVERDEEL_CANCEL =
+        QStringLiteral("herverdeel kaarten cancel");
+    static inline const QString TRACKCODE_EVENT_LAATSTE_SLAG_BUTTON =
+        QStringLiteral("laatste slag inkijken geklikt");
     static inline const QString TRACKCODE_EVENT_RESIZE = QStringLiteral("resize");
     static inline const QString TRACKCODE_EVENT_RESIZE_CANCEL = QStringLiteral("resize cancel");
-    static inline const QString TRACKCODE_EVENT_START_RESIZE_OK = QStringLiteral("start game ok without resize");
-    static inline const QString TRACKCODE_EVENT_START_RESIZE_CANCEL = QStringLiteral("start game cancel for resize");
+    static inline const QString TRACKCODE_EVENT_START_RESIZE_OK =
+        QStringLiteral("start game ok without resize");
+    static inline const QString TRACKCODE_EVENT_START_RESIZE_CANCEL =
+        QStringLiteral("start game cancel for resize");
 
     // Services of this table (owned by the table context).
     platform::Scheduler* scheduler = nullptr;
@@ -85,11 +91,11 @@ struct ViewConstants : TableVocabulary {
 
     // The window's stage and the logical stage (in device pixels, and after the zoom).
     StageHost* MAIN = nullptr;
-    double stageWidth = 0;        // window stage width, device pixels
+    double stageWidth = 0; // window stage width, device pixels
     double stageHeight = 0;
-    double fullScreenWidth = 0;   // full-screen size, device pixels
+    double fullScreenWidth = 0; // full-screen size, device pixels
     double fullScreenHeight = 0;
-    scene::Node* TABLE_STAGE = nullptr;  // the logical stage root
+    scene::Node* TABLE_STAGE = nullptr; // the logical stage root
     double tableStageWidth = 0;
     double tableStageHeight = 0;
 
@@ -135,4 +141,4 @@ private:
     bool zoomFactorSet_ = false;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

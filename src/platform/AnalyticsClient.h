@@ -29,8 +29,11 @@ public:
         QString action;
         bool operator==(const Event& other) const = default;
     };
-    void trackEvent(const QString& category, const QString& action) override { events.push_back({category, action}); }
+    void trackEvent(const QString& category, const QString& action) override
+    {
+        events.push_back({category, action});
+    }
     std::vector<Event> events;
 };
 
-}  // namespace platform
+} // namespace platform

@@ -48,7 +48,7 @@ QString fromStoredValue(const QVariant& value)
     }
 }
 
-}  // namespace
+} // namespace
 
 IniKeyValueStore::IniKeyValueStore(QString folder) : folder_(std::move(folder)) {}
 
@@ -143,13 +143,14 @@ bool IniKeyValueStore::isReadableAsSettings() const
     if (utf8.hasError())
         return false;
     QSettings settings(filePath_, QSettings::IniFormat);
-    settings.childGroups();  // loads the file, which sets the status
+    settings.childGroups(); // loads the file, which sets the status
     return settings.status() == QSettings::NoError;
 }
 
 bool IniKeyValueStore::moveAside()
 {
-    const QString base = filePath_ + BROKEN_SUFFIX + QDateTime::currentDateTime().toString(BROKEN_TIME_FORMAT);
+    const QString base =
+        filePath_ + BROKEN_SUFFIX + QDateTime::currentDateTime().toString(BROKEN_TIME_FORMAT);
     for (int attempt = 0; attempt < MAX_BROKEN_NAME_ATTEMPTS; ++attempt) {
         const QString target = attempt == 0 ? base : base + QLatin1Char('-') + QString::number(attempt);
         if (QFileInfo::exists(target))
@@ -157,14 +158,17 @@ bool IniKeyValueStore::moveAside()
         if (!QFile::rename(filePath_, target) && !QDir().rename(filePath_, target))
             break;
         movedAsidePath_ = target;
-        qWarning().noquote() << QStringLiteral("Tarvel: the settings file %1 could not be read; it was moved to %2 "
-                                               "and new settings were made.")
-                                    .arg(QDir::toNativeSeparators(filePath_), QDir::toNativeSeparators(target));
+        qWarning().noquote() << QStringLiteral(
+                                    "Tarvel: the settings file %1 could not be read; it was moved to %2 "
+                                    "and new settings were made.")
+                                    .arg(QDir::toNativeSeparators(filePath_),
+                                         QDir::toNativeSeparators(target));
         return true;
     }
-    warnOnce(QStringLiteral("Tarvel: the settings file %1 could not be read nor moved aside; settings are kept "
-                            "for this run only.")
-                 .arg(QDir::toNativeSeparators(filePath_)));
+    warnOnce(
+        QStringLiteral("Tarvel: the settings file %1 could not be read nor moved aside; settings are kept "
+                       "for this run only.")
+            .arg(QDir::toNativeSeparators(filePath_)));
     return false;
 }
 
@@ -214,4 +218,4 @@ void IniKeyValueStore::warnOnce(const QString& message)
     qWarning().noquote() << message;
 }
 
-}  // namespace platform
+} // namespace platform

@@ -56,4 +56,4 @@ private:
     bool warned_ = false;
 };
 
-}  // namespace platform
+} // namespace platform

@@ -38,4 +38,4 @@ std::optional<QVariantMap> MemoryKeyValueStore::flushedRecord(const QString& key
     return it->second;
 }
 
-}  // namespace platform
+} // namespace platform

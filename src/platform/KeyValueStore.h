@@ -42,4 +42,4 @@ private:
     bool failFlush_ = false;
 };
 
-}  // namespace platform
+} // namespace platform

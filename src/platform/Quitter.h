@@ -16,4 +16,4 @@ public:
     int quitCount = 0;
 };
 
-}  // namespace platform
+} // namespace platform

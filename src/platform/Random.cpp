@@ -15,7 +15,7 @@ std::uint64_t rotl(std::uint64_t x, int k)
 {
     return (x << k) | (x >> (64 - k));
 }
-}  // namespace
+} // namespace
 
 SeededRandom::SeededRandom(std::uint64_t seed)
 {
@@ -52,4 +52,4 @@ double ScriptedRandom::next()
     return value;
 }
 
-}  // namespace platform
+} // namespace platform

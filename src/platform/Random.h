@@ -30,7 +30,10 @@ class ScriptedRandom final : public Random {
 public:
     explicit ScriptedRandom(std::vector<double> values = {}, std::uint64_t fallbackSeed = 0);
     void push(double value) { values_.push_back(value); }
-    void push(const std::vector<double>& values) { values_.insert(values_.end(), values.begin(), values.end()); }
+    void push(const std::vector<double>& values)
+    {
+        values_.insert(values_.end(), values.begin(), values.end());
+    }
     std::size_t remaining() const { return values_.size(); }
     std::size_t drawn() const { return drawn_; }
     double next() override;
@@ -41,4 +44,4 @@ private:
     std::size_t drawn_ = 0;
 };
 
-}  // namespace platform
+} // namespace platform

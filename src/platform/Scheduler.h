@@ -31,8 +31,7 @@ public:
     TimerId singleShot(double delayMs, Callback callback);
     // The same for a small lambda that copies as plain bytes, such as [this]: the timer keeps it itself.
     template <typename F>
-        requires TimerTask::fitsInPlace<std::decay_t<F>>
-    TimerId singleShot(double delayMs, F&& callback)
+    requires TimerTask::fitsInPlace<std::decay_t<F>> TimerId singleShot(double delayMs, F&& callback)
     {
         const std::uint32_t slot = claimSlot(0);
         slots_[slot].task.emplace(static_cast<const std::decay_t<F>&>(callback));
@@ -41,8 +40,7 @@ public:
     // Fires every intervalMs (at least 1 ms) until cancelled; the first time intervalMs from now.
     TimerId repeating(double intervalMs, Callback callback);
     template <typename F>
-        requires TimerTask::fitsInPlace<std::decay_t<F>>
-    TimerId repeating(double intervalMs, F&& callback)
+    requires TimerTask::fitsInPlace<std::decay_t<F>> TimerId repeating(double intervalMs, F&& callback)
     {
         const std::uint32_t slot = claimSlot(repeatInterval(intervalMs));
         slots_[slot].task.emplace(static_cast<const std::decay_t<F>&>(callback));
@@ -73,7 +71,7 @@ public:
     void addTimeObserver(TimeObserver observer) { observers_.emplace_back().assign(std::move(observer)); }
     // The same for a small lambda that copies as plain bytes, such as [this].
     template <typename F>
-        requires ObserverTask::fitsInPlace<std::decay_t<F>>
+    requires ObserverTask::fitsInPlace<std::decay_t<F>>
     void addTimeObserver(F&& observer)
     {
         observers_.emplace_back().emplace(static_cast<const std::decay_t<F>&>(observer));

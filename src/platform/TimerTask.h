@@ -17,9 +17,10 @@ template <typename... Args> class InPlaceTask {
 public:
     static constexpr std::size_t IN_PLACE_BYTES = 2 * sizeof(void*);
     template <typename F>
-    static constexpr bool fitsInPlace = std::is_trivially_copyable_v<F> && std::is_trivially_destructible_v<F> &&
-                                        sizeof(F) <= IN_PLACE_BYTES && alignof(F) <= alignof(void*) &&
-                                        std::is_invocable_r_v<void, const F&, Args...>;
+    static constexpr bool
+        fitsInPlace = std::is_trivially_copyable_v<F>&& std::is_trivially_destructible_v<F> &&
+                      sizeof(F) <= IN_PLACE_BYTES &&
+                      alignof(F) <= alignof(void*) && std::is_invocable_r_v<void, const F&, Args...>;
 
     InPlaceTask() = default;
     InPlaceTask(const InPlaceTask& other) : runInPlace_(other.runInPlace_)
@@ -41,7 +42,7 @@ public:
     ~InPlaceTask() = default;
 
     template <typename F>
-        requires fitsInPlace<F>
+    requires fitsInPlace<F>
     void emplace(const F& task)
     {
         ::new (static_cast<void*>(bytes_)) F(task);

@@ -29,4 +29,4 @@ private:
     std::uint32_t firstMoving_ = NO_TWEEN;
 };
 
-}  // namespace platform
+} // namespace platform

@@ -86,9 +86,8 @@ void Tweener::armEndTimer(Index index)
 {
     Tween& tween = pool_[index];
     const double untilEndMs = tween.startMs + tween.durationMs - scheduler_.now();
-    tween.endTimer = scheduler_.singleShot(untilEndMs, [this, index, generation = tween.generation] {
-        endOf(index, generation);
-    });
+    tween.endTimer = scheduler_.singleShot(
+        untilEndMs, [this, index, generation = tween.generation] { endOf(index, generation); });
     startIfDue(index);
 }
 
@@ -217,8 +216,9 @@ void Tweener::takeOverFromOthers(Index index)
         const Index next = other.nextMoving;
         if ((other.propertyBits & mine) != 0) {
             const auto theirs = other.properties.begin();
-            const auto kept = std::remove_if(theirs, theirs + other.propertyCount,
-                                             [mine](const Property& p) { return (mine & bitOf(p.property)) != 0; });
+            const auto kept = std::remove_if(theirs, theirs + other.propertyCount, [mine](const Property& p) {
+                return (mine & bitOf(p.property)) != 0;
+            });
             other.propertyCount = static_cast<std::uint8_t>(kept - theirs);
             other.propertyBits = static_cast<std::uint8_t>(other.propertyBits & ~mine);
         }

@@ -78,7 +78,7 @@ private:
         bool started = false;
         std::uint8_t propertyCount = 0;
         std::uint8_t propertyBits = 0; // the properties it moves, one bit each
-        std::uint32_t generation = 0; // tells the end timer of an earlier tween in this slot apart
+        std::uint32_t generation = 0;  // tells the end timer of an earlier tween in this slot apart
         Index previous = NO_TWEEN;
         Index next = NO_TWEEN;
         // The target's other tweens under way, once this one is started.

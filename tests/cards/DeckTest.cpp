@@ -106,8 +106,14 @@ TEST(Deck, TheComputersDeckAnswersEachLookupForItsOwnNameWhateverWasLookedUpBefo
     V_Deck vDeck;
     const QString& koningin = cardTable()[10].naam;
     const QString koning = QString::fromRawData(koningin.constData(), 13);
-    const QString lookups[] = {koningin, koningin, koning, QString::fromUtf8("Harten Koningin"), koningin,
-                               QString::fromUtf8("Harten Konin"), cardTable()[0].naam, koningin};
+    const QString lookups[] = {koningin,
+                               koningin,
+                               koning,
+                               QString::fromUtf8("Harten Koningin"),
+                               koningin,
+                               QString::fromUtf8("Harten Konin"),
+                               cardTable()[0].naam,
+                               koningin};
     for (const QString& naam : lookups) {
         const V_card* found = vDeck.find(naam);
         const auto expected = cardPosition(naam);
@@ -192,16 +198,23 @@ TEST(C_card, ShowsOnlyItsFaceOrOnlyItsBackAfterEachTurn)
     int n = 0;
     for (const FlipStep& step : steps) {
         switch (step.flip) {
-        case Flip::None: break;
-        case Flip::NaarAchterkant: card.omDraaienNaarAchterkant(); break;
-        case Flip::NaarVoorkant: card.omDraaienNaarVoorkant(); break;
-        case Flip::MakeClickable: card.makeClickable(); break;
+        case Flip::None:
+            break;
+        case Flip::NaarAchterkant:
+            card.omDraaienNaarAchterkant();
+            break;
+        case Flip::NaarVoorkant:
+            card.omDraaienNaarVoorkant();
+            break;
+        case Flip::MakeClickable:
+            card.makeClickable();
+            break;
         }
         const bool backShows = card.hasChild(&card.achterkant) && card.achterkant.effectivelyVisible();
         EXPECT_EQ(card.voorkant.effectivelyVisible(), step.faceShows) << "step " << n;
         EXPECT_EQ(backShows, step.backShows) << "step " << n;
-        const scene::Node* expectedTop = step.faceOnTop ? static_cast<const scene::Node*>(&card.voorkant)
-                                                        : &card.achterkant;
+        const scene::Node* expectedTop =
+            step.faceOnTop ? static_cast<const scene::Node*>(&card.voorkant) : &card.achterkant;
         EXPECT_EQ(topChild(card), expectedTop) << "step " << n;
         EXPECT_LE(card.children().size(), 2u);
         ++n;
@@ -215,5 +228,5 @@ TEST(C_card, ANewCardHasItsBackMadeButNotYetAmongItsChildren)
     EXPECT_FALSE(card.hasChild(&card.achterkant));
 }
 
-}  // namespace
-}  // namespace tarvel
+} // namespace
+} // namespace tarvel

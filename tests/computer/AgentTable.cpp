@@ -13,24 +13,27 @@ AgentTable::AgentTable(QString difficulty, double speed, std::uint64_t seed) : r
     vc.difficulty = std::move(difficulty);
     clients[0] = std::make_unique<Client>(QStringLiteral("ID-human"));
     for (int seat = 1; seat < 4; ++seat)
-        clients[static_cast<std::size_t>(seat)] = std::make_unique<Client>(QStringLiteral("ID-computer-%1").arg(seat));
+        clients[static_cast<std::size_t>(seat)] =
+            std::make_unique<Client>(QStringLiteral("ID-computer-%1").arg(seat));
     // As the game seats them: the agents first, then the room, the four joins and the table start.
     for (int n = 1; n < 4; ++n) {
-        ComputerContext context{vc, v, [this] { return this->speed; }, [this] { return iAantalErvoorgaanGeboden; },
+        ComputerContext context{vc, v, [this] { return this->speed; },
+                                [this] { return iAantalErvoorgaanGeboden; },
                                 [this] {
-                                    return std::vector<IClient*>{clients[0].get(), clients[1].get(), clients[2].get(),
-                                                                 clients[3].get()};
+                                    return std::vector<IClient*>{clients[0].get(), clients[1].get(),
+                                                                 clients[2].get(), clients[3].get()};
                                 }};
-        agents.push_back(std::make_unique<ComputerPlayerCode>(QString::number(n), clients[static_cast<std::size_t>(n)].get(),
-                                                              NAMES[n - 1], context));
+        agents.push_back(std::make_unique<ComputerPlayerCode>(
+            QString::number(n), clients[static_cast<std::size_t>(n)].get(), NAMES[n - 1], context));
     }
     v.room = &room;
     for (auto& c : clients)
         room.join(c.get());
     for (auto& a : agents)
         a->startTableForReal();
-    room.setMessageObserver(
-        [this](const RoomMessage& m) { sent.push_back({scheduler.now(), m, tableSending_ > 0}); });
+    room.setMessageObserver([this](const RoomMessage& m) {
+        sent.push_back({scheduler.now(), m, tableSending_ > 0});
+    });
 }
 
 std::vector<QString> AgentTable::handOf(int seat)
@@ -73,8 +76,9 @@ AgentTable::Hands AgentTable::roundRobin()
 void AgentTable::ask(int seat, const QString& hoogsteBod, std::optional<QString> aantal,
                      const QString& laatsteKaartSoort, const QString& gekozenSoort)
 {
-    send(V_constants::MSG_VRAAG_GA_JE_ERVOOR, {id(seat), hoogsteBod, aantal ? PayloadValue(*aantal) : PayloadValue(),
-                                               laatsteKaartSoort, gekozenSoort});
+    send(V_constants::MSG_VRAAG_GA_JE_ERVOOR,
+         {id(seat), hoogsteBod, aantal ? PayloadValue(*aantal) : PayloadValue(), laatsteKaartSoort,
+          gekozenSoort});
 }
 
 void AgentTable::newGame(const QString& mode, int troef, const std::array<int, 4>& sides, int leader)
@@ -136,4 +140,4 @@ std::vector<SentMessage> AgentTable::sentByAgent(const QString& type, int seat, 
     return found;
 }
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -85,4 +85,4 @@ private:
     int tableSending_ = 0;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -88,16 +88,16 @@ private:
         const int soort = identity(card).soort;
         if (!trick_.empty()) {
             const int led = identity(trick_.front()).soort;
-            const bool canFollow =
-                std::any_of(hand.begin(), hand.end(), [&](const QString& c) { return identity(c).soort == led; });
+            const bool canFollow = std::any_of(hand.begin(), hand.end(),
+                                               [&](const QString& c) { return identity(c).soort == led; });
             return !canFollow || soort == led;
         }
         if (tricks_ > 0)
             return true;
         if (contract_.mode == V::MODE_Troel)
             return identity(card).value == V::AAS;
-        const bool onlyTrumps = std::all_of(hand.begin(), hand.end(),
-                                            [&](const QString& c) { return identity(c).soort == contract_.troef; });
+        const bool onlyTrumps = std::all_of(
+            hand.begin(), hand.end(), [&](const QString& c) { return identity(c).soort == contract_.troef; });
         return onlyTrumps || soort != contract_.troef;
     }
 
@@ -199,7 +199,7 @@ const Contract CONTRACTS[] = {
     {"abondance", V::MODE_ABONDANCE_TROEF_KIEZEN, V::RUITEN, {1, 0, 1, 1}},
 };
 const Contract TROEL{"troel", V::MODE_Troel, V::RUITEN, {1, 0, 1, 0}};
-}  // namespace
+} // namespace
 
 class ComputerGameFlow : public ::testing::TestWithParam<QString> {};
 
@@ -212,8 +212,8 @@ TEST_P(ComputerGameFlow, AgentsPlayWholeGamesLegallyOneCardPerTrickWithoutStalli
         for (int leader = 0; leader < 4; ++leader, ++seed) {
             referee.startGame(shuffledDeal(seed), contract, leader);
             referee.runUntil([&] { return referee.over(); });
-            ASSERT_TRUE(referee.over()) << contract.name << " seed " << seed << ": stalled after "
-                                        << referee.tricks() << " tricks";
+            ASSERT_TRUE(referee.over())
+                << contract.name << " seed " << seed << ": stalled after " << referee.tricks() << " tricks";
             for (int seat = 1; seat < 4; ++seat) {
                 EXPECT_TRUE(table.handOf(seat).empty());
                 const V_Game* game = table.agent(seat).party()->currentGame();

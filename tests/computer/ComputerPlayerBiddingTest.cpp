@@ -21,7 +21,7 @@ std::vector<SentMessage> dealRequests(const AgentTable& table)
             found.push_back(s);
     return found;
 }
-}  // namespace
+} // namespace
 
 class ComputerPlayerBiddingAtSpeed : public ::testing::TestWithParam<double> {};
 

@@ -1,6 +1,5 @@
 #include "AgentTable.h"
 
-
 #include <gtest/gtest.h>
 
 using namespace tarvel;

@@ -14,7 +14,7 @@ std::vector<SentMessage> playsOf(const AgentTable& table, int seat)
 {
     return table.sentByAgent(V::MSG_PLAY_CARD, seat, 4);
 }
-}  // namespace
+} // namespace
 
 class ComputerPlayerTurnAtSpeed : public ::testing::TestWithParam<double> {};
 
@@ -58,7 +58,8 @@ TEST_P(ComputerPlayerTurnAtSpeed, FollowerInALaterTrickPlaysWithinTheShortDelays
     EXPECT_TRUE(playsOf(table, 1).empty());
     table.scheduler.advanceTo(playsAt);
     ASSERT_EQ(playsOf(table, 1).size(), 1u);
-    EXPECT_EQ(playsOf(table, 1).front().var(1).text(), QStringLiteral("Schoppen Aas")) << "it beats the opponent";
+    EXPECT_EQ(playsOf(table, 1).front().var(1).text(), QStringLiteral("Schoppen Aas"))
+        << "it beats the opponent";
     EXPECT_EQ(playsOf(table, 1).front().var(2).toInt(), 250 + 60);
     EXPECT_EQ(playsOf(table, 1).front().var(3).toInt(), 100 + 60);
 }

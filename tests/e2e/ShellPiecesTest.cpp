@@ -34,7 +34,8 @@ TEST_P(StageGeometryTest, LogicalStageIsWindowOverZoomCutToWholePixels)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StageGeometryTest,
-                         ::testing::Values(StageCase{1440, 1800, 2, 720, 900}, StageCase{1000, 1300, 1.5, 666, 866},
+                         ::testing::Values(StageCase{1440, 1800, 2, 720, 900},
+                                           StageCase{1000, 1300, 1.5, 666, 866},
                                            StageCase{540, 960, 1, 540, 960}, StageCase{0, 0, 1, 1, 1}),
                          [](const ::testing::TestParamInfo<StageCase>& info) {
                              const StageCase& c = info.param;

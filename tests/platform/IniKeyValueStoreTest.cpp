@@ -103,7 +103,8 @@ TEST_P(BrokenStoreFile, IsMovedAsideUntouchedAndANewEmptyStoreIsUsed)
 
     EXPECT_FALSE(store.record(RECORD));
     const QString aside = store.movedAsidePath();
-    EXPECT_TRUE(QRegularExpression(QRegularExpression::escape(storePath()) + QStringLiteral("\\.broken-\\d{8}-\\d{6}"))
+    EXPECT_TRUE(QRegularExpression(QRegularExpression::escape(storePath()) +
+                                   QStringLiteral("\\.broken-\\d{8}-\\d{6}"))
                     .match(aside)
                     .hasMatch())
         << aside.toStdString();
@@ -114,7 +115,8 @@ TEST_P(BrokenStoreFile, IsMovedAsideUntouchedAndANewEmptyStoreIsUsed)
     EXPECT_EQ(readBytes(aside), GetParam().bytes);
     IniKeyValueStore reopened(dir.path());
     ASSERT_TRUE(reopened.open(STORE));
-    EXPECT_EQ(reopened.record(RECORD).value_or(QVariantMap()).value("playerName").toString(), QStringLiteral("Speler"));
+    EXPECT_EQ(reopened.record(RECORD).value_or(QVariantMap()).value("playerName").toString(),
+              QStringLiteral("Speler"));
     EXPECT_TRUE(reopened.movedAsidePath().isEmpty());
 }
 
@@ -123,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BrokenFile{"truncated in the group name", QByteArray("[mySa")},
                       BrokenFile{"garbage text", QByteArray("this is not\na settings file\n")},
                       BrokenFile{"binary bytes", QByteArray("\x01\x02\xff\xfe\x00\x10[zz\x80=\x00", 12)},
-                      BrokenFile{"bytes that are not UTF-8", QByteArray("[mySave]\nplayerName=\xff\xfe\xc3\n")}),
+                      BrokenFile{"bytes that are not UTF-8",
+                                 QByteArray("[mySave]\nplayerName=\xff\xfe\xc3\n")}),
     [](const auto& info) {
         QString name = QString::fromLatin1(info.param.what);
         name.replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char('-'));
@@ -197,7 +200,8 @@ TEST_F(IniKeyValueStoreTest, SavingKeepsWhatTheFileHeldBesideTheRecord)
     ASSERT_TRUE(reopened.open(STORE));
     EXPECT_EQ(reopened.record(QStringLiteral("other")).value_or(QVariantMap()).value("kept").toString(),
               QStringLiteral("yes"));
-    EXPECT_EQ(reopened.record(RECORD).value_or(QVariantMap()).value("playerName").toString(), QStringLiteral("Speler"));
+    EXPECT_EQ(reopened.record(RECORD).value_or(QVariantMap()).value("playerName").toString(),
+              QStringLiteral("Speler"));
     EXPECT_TRUE(readBytes(storePath()).contains("sub\\key=deep"));
 }
 
@@ -241,7 +245,8 @@ TEST_F(IniKeyValueStoreTest, ASaveOfTheSameValuesRewritesAFileChangedBehindTheSt
     ASSERT_TRUE(store.flush());
     IniKeyValueStore reopened(dir.path());
     ASSERT_TRUE(reopened.open(STORE));
-    EXPECT_EQ(reopened.record(RECORD).value_or(QVariantMap()).value("playerName").toString(), QStringLiteral("Mieke"));
+    EXPECT_EQ(reopened.record(RECORD).value_or(QVariantMap()).value("playerName").toString(),
+              QStringLiteral("Mieke"));
 }
 
 TEST_F(IniKeyValueStoreTest, AMissingFolderIsCreated)
@@ -268,9 +273,10 @@ TEST_F(IniKeyValueStoreTest, AFolderThatCannotBeMadeKeepsTheStoreInMemoryWithOne
     EXPECT_FALSE(store.flush());
     EXPECT_FALSE(store.flush());
 
-    EXPECT_EQ(store.record(RECORD).value_or(QVariantMap()).value("playerName").toString(), QStringLiteral("Speler"));
+    EXPECT_EQ(store.record(RECORD).value_or(QVariantMap()).value("playerName").toString(),
+              QStringLiteral("Speler"));
     EXPECT_EQ(warnings.count(), 1);
     EXPECT_EQ(readBytes(plainFile), QByteArray("x"));
 }
 
-}  // namespace
+} // namespace

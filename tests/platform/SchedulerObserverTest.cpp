@@ -105,8 +105,10 @@ TEST(SchedulerObserver, ObserversRunInTheOrderTheyWereAddedWhateverTheirSize)
     std::vector<std::string> seen;
     std::vector<std::string>* log = &seen;
     const std::string big = "big";
-    clock.addTimeObserver([log](double now) { log->push_back("small " + std::to_string(static_cast<int>(now))); });
-    clock.addTimeObserver([log, big](double now) { log->push_back(big + " " + std::to_string(static_cast<int>(now))); });
+    clock.addTimeObserver(
+        [log](double now) { log->push_back("small " + std::to_string(static_cast<int>(now))); });
+    clock.addTimeObserver(
+        [log, big](double now) { log->push_back(big + " " + std::to_string(static_cast<int>(now))); });
     clock.singleShot(10, [log] { log->push_back("timer"); });
     clock.advanceBy(10);
     clock.advanceBy(5);

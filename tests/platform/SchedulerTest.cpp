@@ -192,7 +192,8 @@ TEST(Scheduler, SmallAndBigCallbacksFireAndCancelThemselvesAlike)
                     f->clock->cancel(f->id);
             };
             const auto schedule = [&](auto callback) {
-                return repeating ? s.repeating(10, std::move(callback)) : s.singleShot(10, std::move(callback));
+                return repeating ? s.repeating(10, std::move(callback))
+                                 : s.singleShot(10, std::move(callback));
             };
             firing.id = big ? schedule(Scheduler::Callback(tick)) : schedule(tick);
             s.singleShot(35, [f] { f->times.push_back(-f->clock->now()); });
@@ -221,17 +222,21 @@ TEST(Scheduler, ALongRunOfTimersComingAndGoingKeepsDeadlineThenSchedulingOrder)
     std::vector<int> fired;
     std::vector<int> expected;
     unsigned state = 99;
-    const auto nextRandom = [&state](unsigned below) { return state = state * 1103515245U + 12345U, (state >> 16) % below; };
+    const auto nextRandom = [&state](unsigned below) {
+        return state = state * 1103515245U + 12345U, (state >> 16) % below;
+    };
     int scheduled = 0;
     std::function<void(int)> fire;
     const auto schedule = [&] {
         const int number = scheduled++;
         const double deadline = s.now() + nextRandom(4) * 5; // many alike, some at once
-        model.push_back(Waiting{deadline, number, s.singleShot(deadline - s.now(), [&fire, number] { fire(number); })});
+        model.push_back(
+            Waiting{deadline, number, s.singleShot(deadline - s.now(), [&fire, number] { fire(number); })});
     };
     fire = [&](int number) {
         fired.push_back(number);
-        const auto it = std::find_if(model.begin(), model.end(), [number](const Waiting& w) { return w.number == number; });
+        const auto it = std::find_if(model.begin(), model.end(),
+                                     [number](const Waiting& w) { return w.number == number; });
         model.erase(it);
         if (scheduled < 5000) {
             for (unsigned more = nextRandom(3); more > 0; --more)
@@ -248,9 +253,9 @@ TEST(Scheduler, ALongRunOfTimersComingAndGoingKeepsDeadlineThenSchedulingOrder)
     schedule();
     while (!model.empty()) {
         // The first of the earliest in scheduling order.
-        const auto earliest = std::min_element(model.begin(), model.end(), [](const Waiting& a, const Waiting& b) {
-            return a.deadline < b.deadline;
-        });
+        const auto earliest =
+            std::min_element(model.begin(), model.end(),
+                             [](const Waiting& a, const Waiting& b) { return a.deadline < b.deadline; });
         expected.push_back(earliest->number);
         ASSERT_EQ(s.nextDeadline(), earliest->deadline);
         ASSERT_EQ(s.pendingCount(), model.size());

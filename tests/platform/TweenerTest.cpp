@@ -25,7 +25,7 @@ struct TweenerTest : ::testing::Test {
     Tweener tweener{clock};
     Box box;
 };
-}  // namespace
+} // namespace
 
 TEST_F(TweenerTest, LinearMoveIsReadableAtAnyTimeAndCompletesExactlyOnTime)
 {
@@ -47,7 +47,7 @@ TEST_F(TweenerTest, DelayedTweenTakesItsStartValueWhenItStarts)
     box.values[P::X] = 10;
     tweener.to(&box, 1.0, {{P::X, 110}}, {.delaySeconds = 0.5});
     clock.advanceBy(400);
-    box.values[P::X] = 60;  // moved by hand while the tween waits
+    box.values[P::X] = 60; // moved by hand while the tween waits
     clock.advanceBy(100);
     EXPECT_DOUBLE_EQ(box.values[P::X], 60);
     clock.advanceBy(500);
@@ -70,7 +70,7 @@ TEST_F(TweenerTest, LaterTweenTakesOverTheSamePropertyWhenItStarts)
     clock.advanceBy(475);
     const double xAtTakeOver = box.values[P::X];
     EXPECT_DOUBLE_EQ(xAtTakeOver, 475);
-    clock.advanceBy(425);  // the first tween ends: it still owns alpha, no longer x
+    clock.advanceBy(425); // the first tween ends: it still owns alpha, no longer x
     EXPECT_EQ(firstCompleted, 1);
     EXPECT_DOUBLE_EQ(box.values[P::Alpha], 0);
     EXPECT_LT(box.values[P::X], xAtTakeOver);
@@ -126,7 +126,7 @@ TEST_F(TweenerTest, TakeOversAmongManyMovingCardsLeaveEachCardItsOwnTweens)
     }
     clock.advanceBy(500);
     for (int i = 0; i < CARDS; i += 2)
-        tweener.to(&cards[i], 1.0, {{P::X, -100}});  // takes x over: the first tween ends silently
+        tweener.to(&cards[i], 1.0, {{P::X, -100}}); // takes x over: the first tween ends silently
     for (int i = 0; i < CARDS; i += 3)
         tweener.removeTweens(&cards[i]);
     clock.advanceBy(2000);
@@ -154,8 +154,8 @@ TEST_F(TweenerTest, MoveWithoutCompletionEndsExactlyAtItsMomentWithoutATimer)
         double to;
     };
     const Case cases[] = {
-        {0.7, 0.3, 0, -7.7, 1},          // the last step rounds beside the end value
-        {0.7, 0.1, 0.05, -7.7, 1},       // the progress itself rounds below one
+        {0.7, 0.3, 0, -7.7, 1},    // the last step rounds beside the end value
+        {0.7, 0.1, 0.05, -7.7, 1}, // the progress itself rounds below one
         {123.456, 0.45, 0, -7.7, 0.7},
         {0, 1.0, 0.5, 10, 110},
     };
@@ -195,7 +195,7 @@ TEST_F(TweenerTest, MoveWithoutCompletionTakenOverInPartEndsTheRestOnTime)
     tweener.to(&box, 1.0, {{P::X, 100}, {P::Alpha, 1}});
     clock.advanceBy(500);
     tweener.to(&box, 1.0, {{P::X, -100}});
-    clock.advanceBy(500);  // the first ends: alpha is its own, x no longer
+    clock.advanceBy(500); // the first ends: alpha is its own, x no longer
     EXPECT_DOUBLE_EQ(box.values[P::Alpha], 1);
     EXPECT_DOUBLE_EQ(box.values[P::X], 50 - 75);
     EXPECT_TRUE(tweener.isTweening(&box));

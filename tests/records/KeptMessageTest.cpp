@@ -35,7 +35,8 @@ TEST(KeptMessage, ASendDuringItsDeliveryLeavesTheFieldsTheLaterListenersRead)
         if (first.size() == 1)
             kept.send(room, [](Payload& data) { data.var(1) = QStringLiteral("inner"); });
     });
-    room.addEventListener(TYPE, &second, [&](const RoomMessage& m) { second.push_back(m.data.var(1).text()); });
+    room.addEventListener(TYPE, &second,
+                          [&](const RoomMessage& m) { second.push_back(m.data.var(1).text()); });
     kept.send(room, [](Payload& data) { data.var(1) = QStringLiteral("outer"); });
     EXPECT_EQ(first, (std::vector<QString>{"outer", "inner"}));
     EXPECT_EQ(second, (std::vector<QString>{"inner", "outer"}));

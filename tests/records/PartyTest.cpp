@@ -73,9 +73,11 @@ protected:
         party.player3 = std::make_unique<Player>(2, &clients[2]);
         party.player4 = std::make_unique<Player>(3, &clients[3]);
         // Brackets around the party's own listener tell which turn messages it nests.
-        room.addEventListener(VC::MSG_NEXT_PLAYER_IN_GAME, &insideTurnChange, [this](const auto&) { insideTurnChange = true; });
+        room.addEventListener(VC::MSG_NEXT_PLAYER_IN_GAME, &insideTurnChange,
+                              [this](const auto&) { insideTurnChange = true; });
         party.setRoom(&room);
-        room.addEventListener(VC::MSG_NEXT_PLAYER_IN_GAME, &log, [this](const auto&) { insideTurnChange = false; });
+        room.addEventListener(VC::MSG_NEXT_PLAYER_IN_GAME, &log,
+                              [this](const auto&) { insideTurnChange = false; });
         room.setMessageObserver([this](const RoomMessage& m) {
             log.push_back({m.type, m.data.var(1).text(), m.data.var(2).text(), insideTurnChange});
         });
@@ -85,7 +87,10 @@ protected:
     QString id(int seat) const { return clients[static_cast<std::size_t>(seat)].getClientID(); }
     Sent turnChange(int seat) const { return {VC::MSG_NEXT_PLAYER_IN_GAME, id(seat), "", false}; }
     Sent nextPlayer(int seat, bool nested) const { return {VC::MSG_NEXT_PLAYER, id(seat), id(0), nested}; }
-    void give(int seat, const char* naam) { party.players[static_cast<std::size_t>(seat)]->cards.push_back(deck.find(naam)); }
+    void give(int seat, const char* naam)
+    {
+        party.players[static_cast<std::size_t>(seat)]->cards.push_back(deck.find(naam));
+    }
 
     ViewConstants vc;
     platform::Scheduler scheduler;
@@ -170,8 +175,9 @@ TEST_F(PartyTest, SettingTheTurnAnnouncesItWithTheNextPlayerNestedInside)
 TEST_F(PartyTest, ANewGameAnnouncesItsLeaderTwiceTheFirstTimeBeforeItIsTheCurrentGame)
 {
     std::vector<Game*> currentGameAtFirstAnnouncement;
-    room.addEventListener(VC::MSG_NEXT_PLAYER, &currentGameAtFirstAnnouncement,
-                          [&](const auto&) { currentGameAtFirstAnnouncement.push_back(party.currentGame()); });
+    room.addEventListener(VC::MSG_NEXT_PLAYER, &currentGameAtFirstAnnouncement, [&](const auto&) {
+        currentGameAtFirstAnnouncement.push_back(party.currentGame());
+    });
     party.currentPlayerI = 1;
     Game* game = party.newGame(VC::MODE_1vs3, VC::KLAVEREN);
     EXPECT_EQ(log, (std::vector<Sent>{turnChange(2), nextPlayer(2, true), nextPlayer(2, false)}));
@@ -251,8 +257,8 @@ TEST_F(PartyTest, ANewTrickIsReportedOnlyWhileTrackingIsOn)
 
 TEST_F(PartyTest, StartListsTheSeatsInOrderAndBeginsWithoutAGame)
 {
-    EXPECT_EQ(party.players, (std::vector<Player*>{party.player1.get(), party.player2.get(), party.player3.get(),
-                                                   party.player4.get()}));
+    EXPECT_EQ(party.players, (std::vector<Player*>{party.player1.get(), party.player2.get(),
+                                                   party.player3.get(), party.player4.get()}));
     EXPECT_EQ(party.currentPlayerI, 0);
     EXPECT_EQ(party.currentGame(), nullptr);
     EXPECT_EQ(party.laatsteSlag, nullptr);
@@ -293,5 +299,5 @@ TEST(Player, ReadsNameAndRoleOnceWhenItIsMade)
     EXPECT_EQ(named.points, 0);
 }
 
-}  // namespace
-}  // namespace tarvel
+} // namespace
+} // namespace tarvel

@@ -70,5 +70,5 @@ INSTANTIATE_TEST_SUITE_P(Counts, AantallenBoven,
                                            CountCase{"11", {"12"}},
                                            CountCase{"12", {"9", "10", "11", "12"}}));
 
-}  // namespace
-}  // namespace tarvel::rules
+} // namespace
+} // namespace tarvel::rules

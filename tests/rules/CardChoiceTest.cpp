@@ -66,7 +66,7 @@ void expectChoices(const std::vector<Case>& cases)
         EXPECT_EQ(random.drawn(), k.drawsTaken) << k.what;
     }
 }
-}  // namespace
+} // namespace
 
 TEST(CardChoice, LeadingHighOrFromTheShortestSuit)
 {

@@ -15,7 +15,7 @@ constexpr int H = V::HARTEN;
 constexpr int S = V::SCHOPPEN;
 constexpr int R = V::RUITEN;
 constexpr int NONE = V::GEEN_TROEF;
-}  // namespace
+} // namespace
 
 TEST(CardPicks, LowestAndHighestTakeTheFirstOfEqualsInHandOrder)
 {

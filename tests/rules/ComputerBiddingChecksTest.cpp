@@ -12,7 +12,7 @@ constexpr int H = TableVocabulary::HARTEN;
 constexpr int S = TableVocabulary::SCHOPPEN;
 constexpr int K = TableVocabulary::KLAVEREN;
 constexpr int NONE = TableVocabulary::GEEN_TROEF;
-}  // namespace
+} // namespace
 
 TEST(ComputerBiddingChecks, SuitCountsLookAtEveryCard)
 {

@@ -57,7 +57,7 @@ BiedAntwoord antwoord(const QString& a, std::optional<QString> n = std::nullopt,
 const BiedSituatie NORMAL{ComputerLevel::Normal, 0, H};
 const BiedSituatie NORMAL_TWO_GOING{ComputerLevel::Normal, 2, H};
 const BiedSituatie EASY{ComputerLevel::Easy, 0, H};
-}  // namespace
+} // namespace
 
 TEST(ComputerBidding, AnswersFollowTheHandTheBidAndTheDifficulty)
 {

@@ -161,7 +161,8 @@ TEST(Referee, TheVerdictWithoutLinesIsTheFullVerdictInEverySituation)
                         in.ownersTurn = (flags & 8) != 0;
                         in.firstTrick = (flags & 16) != 0;
                         in.ledSuit = led;
-                        EXPECT_EQ(mayPlay(in), checkKaart(in).accepted) << mode.toStdString() << ", flags " << flags;
+                        EXPECT_EQ(mayPlay(in), checkKaart(in).accepted)
+                            << mode.toStdString() << ", flags " << flags;
                         EXPECT_EQ(checkKaart(in, Lines::Without).accepted, checkKaart(in).accepted);
                     }
 }

@@ -95,4 +95,4 @@ private:
     std::map<std::string, V_card*> byCode_;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -20,7 +20,7 @@ struct TrickCase {
     int troef;
     int winner;
 };
-}  // namespace
+} // namespace
 
 TEST(TrickWinner, HighestTrumpElseHighestOfTheSuitLed)
 {

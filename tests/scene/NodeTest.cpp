@@ -82,7 +82,8 @@ TEST(Node, TheDrawingOrderReadIsThatOfEveryStepDoneAtOnce)
                     model.erase(there);
                 const std::size_t index = next(static_cast<std::uint32_t>(model.size()) + 2);
                 parent.addChildAt(node, index);
-                model.insert(model.begin() + static_cast<std::ptrdiff_t>(std::min(index, model.size())), node);
+                model.insert(model.begin() + static_cast<std::ptrdiff_t>(std::min(index, model.size())),
+                             node);
                 break;
             }
             case 3:
@@ -97,8 +98,10 @@ TEST(Node, TheDrawingOrderReadIsThatOfEveryStepDoneAtOnce)
                 break;
             }
             if (next(pass.readOneIn) == 0) {
-                ASSERT_EQ(parent.children(), model) << "after step " << step << ", read one in " << pass.readOneIn;
-                ASSERT_EQ(parent.hitTest({5, 5}), model.empty() ? nullptr : model.back()) << "after step " << step;
+                ASSERT_EQ(parent.children(), model)
+                    << "after step " << step << ", read one in " << pass.readOneIn;
+                ASSERT_EQ(parent.hitTest({5, 5}), model.empty() ? nullptr : model.back())
+                    << "after step " << step;
             }
         }
         EXPECT_EQ(parent.children(), model);
@@ -113,8 +116,9 @@ TEST(Node, EachTweenPropertyMovesItsOwnField)
     double value = 1;
     for (const P property : properties)
         node.setTweenValue(property, value++);
-    EXPECT_EQ((std::vector<double>{node.x, node.y, node.scaleX, node.scaleY, node.alpha, node.width, node.height}),
-              (std::vector<double>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(
+        (std::vector<double>{node.x, node.y, node.scaleX, node.scaleY, node.alpha, node.width, node.height}),
+        (std::vector<double>{1, 2, 3, 4, 5, 6, 7}));
     value = 1;
     for (const P property : properties)
         EXPECT_EQ(node.tweenValue(property), value++);
@@ -178,12 +182,12 @@ TEST_F(NestedScaled, BoundsMapEveryScaleOnTheWayAndLeaveOutHiddenChildren)
 
 TEST_F(NestedScaled, BoundsInASpaceAreThoseOfItsOwnCoordinatesWhereverItLies)
 {
-    Node still;  // at its parent's origin, not scaled, inside the moved and scaled outer node
+    Node still; // at its parent's origin, not scaled, inside the moved and scaled outer node
     outer.addChild(&still);
     expectRect(deep.boundsIn(&stage), {215, 25, 30, 40});
     expectRect(deep.boundsIn(&still), {102.5, 2.5, 15, 20});
     expectRect(corner.boundsIn(&still), {0, 0, 10, 10});
-    expectRect(stage.boundsIn(&deep), {-205, -5, 235, 45});  // not a space above the node
+    expectRect(stage.boundsIn(&deep), {-205, -5, 235, 45}); // not a space above the node
 }
 
 TEST_F(NestedScaled, LocalAndStagePointsConvertBothWays)
@@ -221,7 +225,7 @@ TEST_F(NestedScaled, HitTestFindsTheDeepestPictureUnderThePoint)
     EXPECT_EQ(stage.hitTest({230, 45}), &deep);
     EXPECT_EQ(stage.hitTest({15, 25}), &corner);
     EXPECT_EQ(stage.hitTest({5, 5}), nullptr);
-    EXPECT_EQ(stage.hitTest({-1990, -1980}), nullptr);  // the hidden picture
+    EXPECT_EQ(stage.hitTest({-1990, -1980}), nullptr); // the hidden picture
 }
 
 class Overlapping : public ::testing::Test {
@@ -265,7 +269,7 @@ TEST_F(Overlapping, TheTopmostTouchableVisibleNodeWins)
         top.alpha = c.topAlpha;
         top.setScale(c.topScale);
         EXPECT_EQ(stage.hitTest({75, 75}), c.expected) << c.what;
-        EXPECT_EQ(stage.hitTest({50, 50}), c.expected) << c.what;  // on the top picture's corner
+        EXPECT_EQ(stage.hitTest({50, 50}), c.expected) << c.what; // on the top picture's corner
     }
     group.touchable = true;
     group.scaleY = 1;
@@ -303,12 +307,12 @@ TEST_F(Overlapping, ATouchMeantForANodeBeginsOnlyWhereItLandsOnThatNode)
     std::vector<Received> received;
     stage.onTouch = [&](const TouchEvent& e) { received.push_back({"stage", e.phase, e.target}); };
     TouchDispatcher dispatcher(&stage);
-    EXPECT_FALSE(dispatcher.beginOn(&group, {10, 10}));  // the bottom picture lies there
+    EXPECT_FALSE(dispatcher.beginOn(&group, {10, 10})); // the bottom picture lies there
     EXPECT_EQ(dispatcher.target(), nullptr);
     EXPECT_TRUE(received.empty());
     EXPECT_TRUE(dispatcher.beginOn(&group, {75, 75}));
     EXPECT_EQ(dispatcher.target(), &top);
-    EXPECT_FALSE(dispatcher.beginOn(&top, {10, 10}));  // one that does not land leaves it be
+    EXPECT_FALSE(dispatcher.beginOn(&top, {10, 10})); // one that does not land leaves it be
     EXPECT_EQ(dispatcher.target(), &top);
     EXPECT_TRUE(dispatcher.beginOn(&stage, {10, 10}));
     EXPECT_EQ(received, (std::vector<Received>{{"stage", TouchPhase::Began, &top},
@@ -325,7 +329,7 @@ TEST_F(Overlapping, ATouchStaysWithTheNodeItBeganOnUntilItEnds)
     };
     bottom.onTouch = [&](const TouchEvent& e) { received.push_back({"bottom", e.phase, e.target}); };
     TouchDispatcher dispatcher(&stage);
-    dispatcher.dispatch(TouchPhase::Moved, {75, 75});  // no touch began: nobody hears it
+    dispatcher.dispatch(TouchPhase::Moved, {75, 75}); // no touch began: nobody hears it
     dispatcher.dispatch(TouchPhase::Began, {140, 140});
     dispatcher.dispatch(TouchPhase::Moved, {10, 10});
     dispatcher.dispatch(TouchPhase::Ended, {500, 500});
@@ -337,5 +341,5 @@ TEST_F(Overlapping, ATouchStaysWithTheNodeItBeganOnUntilItEnds)
     EXPECT_EQ(dispatcher.target(), nullptr);
 }
 
-}  // namespace
-}  // namespace scene
+} // namespace
+} // namespace scene

@@ -44,7 +44,10 @@ protected:
         settings.emplace(store, vc);
         return *settings;
     }
-    QVariant onDisk(const QString& key) const { return store.flushedRecord(RECORD).value_or(QVariantMap()).value(key); }
+    QVariant onDisk(const QString& key) const
+    {
+        return store.flushedRecord(RECORD).value_or(QVariantMap()).value(key);
+    }
 
     ViewConstants vc;
     platform::MemoryKeyValueStore store;
@@ -100,21 +103,23 @@ TEST_F(SaveSettingsTest, ValuesThatADiskStoreHandsBackAsTextReadAsTheirType)
         double real;
         bool flag;
     };
-    const Case cases[] = {{"1.37", 1.37, false}, {"true", NaN, true},  {"false", NaN, false},
-                          {"abc", NaN, false},   {"", NaN, false},     {2.5, 2.5, true},
+    const Case cases[] = {{"1.37", 1.37, false}, {"true", NaN, true}, {"false", NaN, false},
+                          {"abc", NaN, false},   {"", NaN, false},    {2.5, 2.5, true},
                           {true, 1, true},       {" 2 ", 2, false}};
     for (const Case& c : cases) {
         earlierRun({{"scale", c.stored}, {"track", c.stored}});
         SaveSettings& s = open();
         const double real = s.scale();
-        EXPECT_TRUE(std::isnan(c.real) ? std::isnan(real) : real == c.real) << c.stored.toString().toStdString();
+        EXPECT_TRUE(std::isnan(c.real) ? std::isnan(real) : real == c.real)
+            << c.stored.toString().toStdString();
         EXPECT_EQ(s.track(), c.flag) << c.stored.toString().toStdString();
     }
 }
 
 TEST_F(SaveSettingsTest, AMissingZeroOrUnreadableSpeedReadsOneAndReachesTheDiskWithTheNextWrite)
 {
-    for (const QVariant& stored : {QVariant(), QVariant(0.0), QVariant(NaN), QVariant("0"), QVariant("abc")}) {
+    for (const QVariant& stored :
+         {QVariant(), QVariant(0.0), QVariant(NaN), QVariant("0"), QVariant("abc")}) {
         QVariantMap record{{"playerName", "Speler"}};
         if (stored.isValid())
             record.insert("snelheid", stored);
@@ -165,7 +170,8 @@ TEST_F(SaveSettingsTest, EverySetterStoresItsKeyAndFlushesAtOnce)
         {"snelheid", [](SaveSettings& s) { s.setSnelheid(3); }, 3.0},
         {"bevestiging", [](SaveSettings& s) { s.setBevestiging(false); }, false},
         {"track", [](SaveSettings& s) { s.setTrack(true); }, true},
-        {"googleAnalyticsQuestionAsked", [](SaveSettings& s) { s.setGoogleAnalyticsQuestionAsked(true); }, true},
+        {"googleAnalyticsQuestionAsked", [](SaveSettings& s) { s.setGoogleAnalyticsQuestionAsked(true); },
+         true},
         {"analyticsClientId", [](SaveSettings& s) { s.setAnalyticsClientId("123.456"); }, "123.456"},
     };
     SaveSettings& s = open();
@@ -237,8 +243,8 @@ TEST(SaveSettingsOrder, DefaultsStoreEachSettingInTurnAndFlushAfterEach)
     ViewConstants vc;
     WatchingStore store(vc);
     const SaveSettings settings(store, vc);
-    EXPECT_EQ(store.log, (QStringList{"playerName", "flush", "difficulty", "flush", "scale", "flush", "snelheid",
-                                      "flush", "bevestiging", "flush", "track", "flush"}));
+    EXPECT_EQ(store.log, (QStringList{"playerName", "flush", "difficulty", "flush", "scale", "flush",
+                                      "snelheid", "flush", "bevestiging", "flush", "track", "flush"}));
 }
 
 TEST(SaveSettingsOrder, SettingTrackAllowsUsageEventsBeforeTheValueIsStored)
@@ -294,5 +300,5 @@ TEST(SaveSettingsOnDisk, WithoutAUsableFolderTheDefaultsHoldForTheRun)
     EXPECT_DOUBLE_EQ(settings.snelheid(), 3);
 }
 
-}  // namespace
-}  // namespace tarvel
+} // namespace
+} // namespace tarvel

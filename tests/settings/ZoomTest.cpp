@@ -32,10 +32,12 @@ protected:
 TEST_P(ZoomForScreen, GivesTheMinimumIdealAndLargestZoom)
 {
     EXPECT_DOUBLE_EQ(vc.MIN_ZOOM_SCALE, GetParam().minZoom);
-    EXPECT_DOUBLE_EQ(Utils::calculateZoom(vc, ViewConstants::IDEAL_WIDTH_FOR_ZOOM, ViewConstants::IDEAL_HEIGHT_For_ZOOM),
-                     GetParam().idealZoom);
-    EXPECT_DOUBLE_EQ(Utils::calculateZoom(vc, ViewConstants::MIN_WIDTH_For_ZOOM, ViewConstants::MIN_HEIGHT_For_ZOOM),
-                     GetParam().largestZoom);
+    EXPECT_DOUBLE_EQ(
+        Utils::calculateZoom(vc, ViewConstants::IDEAL_WIDTH_FOR_ZOOM, ViewConstants::IDEAL_HEIGHT_For_ZOOM),
+        GetParam().idealZoom);
+    EXPECT_DOUBLE_EQ(
+        Utils::calculateZoom(vc, ViewConstants::MIN_WIDTH_For_ZOOM, ViewConstants::MIN_HEIGHT_For_ZOOM),
+        GetParam().largestZoom);
 }
 
 TEST_P(ZoomForScreen, OffersASliderOnlyWhenItsRangeIsNotEmpty)
@@ -84,9 +86,10 @@ TEST(Zoom, TheDefaultZoomIsNeverBelowOneWhileTheMinimumIsStillUnknown)
     ViewConstants vc;
     vc.fullScreenWidth = 320;
     vc.fullScreenHeight = 480;
-    EXPECT_DOUBLE_EQ(Utils::calculateZoom(vc, ViewConstants::IDEAL_WIDTH_FOR_ZOOM, ViewConstants::IDEAL_HEIGHT_For_ZOOM),
-                     1);
+    EXPECT_DOUBLE_EQ(
+        Utils::calculateZoom(vc, ViewConstants::IDEAL_WIDTH_FOR_ZOOM, ViewConstants::IDEAL_HEIGHT_For_ZOOM),
+        1);
 }
 
-}  // namespace
-}  // namespace tarvel
+} // namespace
+} // namespace tarvel

@@ -135,9 +135,10 @@ TEST(SimParty, TheHumanBringsEveryContractToTheTable)
         EXPECT_EQ(driver.bot().counts().missedTouches, 0u);
     }
     for (const QString& mode :
-         {ViewConstants::MODE_2vs2, ViewConstants::MODE_1vs3, ViewConstants::MODE_Troel, ViewConstants::MODE_MISERIE,
-          ViewConstants::MODE_OPEN_MISERIE, ViewConstants::MODE_SOLO, ViewConstants::MODE_SOLOSLIM,
-          ViewConstants::MODE_ABONDANCE_IN_TROEF, ViewConstants::MODE_ABONDANCE_TROEF_KIEZEN})
+         {ViewConstants::MODE_2vs2, ViewConstants::MODE_1vs3, ViewConstants::MODE_Troel,
+          ViewConstants::MODE_MISERIE, ViewConstants::MODE_OPEN_MISERIE, ViewConstants::MODE_SOLO,
+          ViewConstants::MODE_SOLOSLIM, ViewConstants::MODE_ABONDANCE_IN_TROEF,
+          ViewConstants::MODE_ABONDANCE_TROEF_KIEZEN})
         EXPECT_EQ(modes.count(mode), 1u) << mode.toStdString();
 }
 
@@ -152,7 +153,8 @@ bool humansTurnAsked(PartyDriver& driver)
         return false;
     const Round* trick = table.party()->currentGame()->currentRound();
     const Player* self = table.getSelf();
-    return std::none_of(trick->cards.begin(), trick->cards.end(), [self](const C_card* c) { return c->owner == self; });
+    return std::none_of(trick->cards.begin(), trick->cards.end(),
+                        [self](const C_card* c) { return c->owner == self; });
 }
 
 // The bot asks its cheap questions first; after every step of whole parties it must still see
@@ -204,5 +206,5 @@ TEST(SimParty, PointsThatDoNotAddUpToZeroStopTheParty)
     EXPECT_EQ(result.games, 2u);
 }
 
-}  // namespace
-}  // namespace tarvel::sim
+} // namespace
+} // namespace tarvel::sim

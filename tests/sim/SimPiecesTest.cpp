@@ -24,8 +24,8 @@ QStringList args(std::initializer_list<const char*> list)
 
 TEST(SimOptions, TakesEveryOptionAndDefaultsTheRest)
 {
-    const auto parsed = parseSimOptions(args({"--games", "20", "--seed", "7", "--difficulty", "easy", "--speed",
-                                              "2.5", "--threads", "3", "--transcript", "/tmp/x"}));
+    const auto parsed = parseSimOptions(args({"--games", "20", "--seed", "7", "--difficulty", "easy",
+                                              "--speed", "2.5", "--threads", "3", "--transcript", "/tmp/x"}));
     ASSERT_TRUE(parsed.options) << parsed.error.toStdString();
     EXPECT_EQ(parsed.options->games, 20u);
     EXPECT_EQ(parsed.options->seed, 7u);
@@ -92,7 +92,8 @@ TEST(SimRunner, NamesOneTranscriptPerThread)
 
 TEST(SimRunner, GivesTheSameSummaryOnAnyNumberOfThreads)
 {
-    const PartyFunction fake = [](const PartyPlan& plan, const SimOptions&, const TranscriptWriter::LineSink&) {
+    const PartyFunction fake = [](const PartyPlan& plan, const SimOptions&,
+                                  const TranscriptWriter::LineSink&) {
         PartyResult r;
         r.index = plan.index;
         r.seed = plan.seed;
@@ -119,7 +120,8 @@ TEST(SimRunner, GivesTheSameSummaryOnAnyNumberOfThreads)
 
 TEST(SimRunner, StopsHandingOutPartiesAfterAFailure)
 {
-    const PartyFunction failing = [](const PartyPlan& plan, const SimOptions&, const TranscriptWriter::LineSink&) {
+    const PartyFunction failing = [](const PartyPlan& plan, const SimOptions&,
+                                     const TranscriptWriter::LineSink&) {
         PartyResult r;
         r.index = plan.index;
         r.seed = plan.seed;
@@ -134,8 +136,9 @@ TEST(SimRunner, StopsHandingOutPartiesAfterAFailure)
     const SimSummary summary = runSimulation(options, failing);
     ASSERT_EQ(summary.failures.size(), 1u);
     EXPECT_EQ(summary.failures[0].seed, 10u);
-    EXPECT_EQ(reproduceCommand({1, 10, 4}, options),
-              QStringLiteral("tarvel-sim --games 4 --seed 10 --difficulty NORMAL --speed 1 --party-games 10"));
+    EXPECT_EQ(
+        reproduceCommand({1, 10, 4}, options),
+        QStringLiteral("tarvel-sim --games 4 --seed 10 --difficulty NORMAL --speed 1 --party-games 10"));
 }
 
 TEST(SimSummary, HashOfOnePartyIsItsTranscriptHashAndOrderCounts)
@@ -195,10 +198,10 @@ INSTANTIATE_TEST_SUITE_P(Offers, BidChooserOffers,
                          ::testing::Values(OfferCase{"", "", 0}, OfferCase{"true", "", 1},
                                            OfferCase{"true", "", 2}, OfferCase{"MODE_troel", "0", 0},
                                            OfferCase{"MODE_miserie", "0", 0},
-                                           OfferCase{"MODE_OPEN_MISERIE", "0", 0}, OfferCase{"MODE_SOLO", "0", 0},
-                                           OfferCase{"MODE_SOLOSLIM", "0", 0},
+                                           OfferCase{"MODE_OPEN_MISERIE", "0", 0},
+                                           OfferCase{"MODE_SOLO", "0", 0}, OfferCase{"MODE_SOLOSLIM", "0", 0},
                                            OfferCase{"MODE_ABONDANCE_IN_TROEF", "10", 0},
                                            OfferCase{"MODE_ABONDANCE_TROEF_KIEZEN", "12", 0}));
 
-}  // namespace
-}  // namespace tarvel::sim
+} // namespace
+} // namespace tarvel::sim

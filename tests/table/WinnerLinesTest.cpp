@@ -24,7 +24,8 @@ TEST(WinnerLines, ASeatWhoseNameChangedGetsLinesWithTheNewName)
     WinnerLines lines;
     const QString kaart = QStringLiteral("Schoppen 2");
     lines.line(QStringLiteral("Jan-01"), 1, 0, kaart);
-    EXPECT_EQ(lines.line(QStringLiteral("Piet"), 1, 0, kaart), rules::slagWinnaarRegel(QStringLiteral("Piet"), kaart));
+    EXPECT_EQ(lines.line(QStringLiteral("Piet"), 1, 0, kaart),
+              rules::slagWinnaarRegel(QStringLiteral("Piet"), kaart));
 }
 
 TEST(WinnerLines, ACardOrSeatOutsideTheTableStillGetsItsLine)

@@ -220,7 +220,7 @@ TEST(PopupCardViews, GaTerugRunsTheOpenersHandlerOnceAndNothingWithoutOne)
     PopupOpenMiserie miserie(ctx.vc, *ctx.manager);
     EXPECT_EQ(slag.backLabel(), "Ga terug");
     EXPECT_EQ(miserie.backLabel(), "Ga terug");
-    slag.back();  // no handler yet
+    slag.back(); // no handler yet
     int backs = 0;
     slag.setBackHandler([&] { ++backs; });
     miserie.setBackHandler([&] { ++backs; });
@@ -296,5 +296,5 @@ TEST(PopupInfoTest, TextEndsWithTheVersionAndAGoodWishAndTheWidthFollowsAResize)
     EXPECT_EQ(ctx.manager->popupOpen(), nullptr);
 }
 
-}  // namespace
-}  // namespace tarvel::test
+} // namespace
+} // namespace tarvel::test

@@ -110,7 +110,7 @@ TEST_F(PopUpManagerTest, AClosedDialogIsDeletedOnTheNextTurnOfTheClockNotDuringI
     QObject::connect(first, &QObject::destroyed, [&] { destroyed = true; });
     first->ok();
     EXPECT_FALSE(destroyed);
-    first->ok();  // a second touch on the dying view is harmless
+    first->ok(); // a second touch on the dying view is harmless
     ctx.scheduler.advanceBy(0);
     EXPECT_TRUE(destroyed);
 }
@@ -124,7 +124,7 @@ TEST_F(PopUpManagerTest, TableRemovePopupClosesTheDialogInTheSlotAndLetsTheNextC
     ctx.scheduler.advanceBy(250);
     EXPECT_EQ(manager.popupOpen(), second);
     manager.removePopup();
-    manager.removePopup();  // nothing open: nothing happens
+    manager.removePopup(); // nothing open: nothing happens
     EXPECT_EQ(manager.popupOpen(), nullptr);
 }
 
@@ -180,5 +180,5 @@ TEST_F(PopUpManagerTest, ShowingPutsTheManagerOnTopOfThePopupLayer)
     EXPECT_EQ(onTable.fuzzy(), &fuzzy);
 }
 
-}  // namespace
-}  // namespace tarvel::test
+} // namespace
+} // namespace tarvel::test

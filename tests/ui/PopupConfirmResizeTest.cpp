@@ -90,5 +90,5 @@ TEST_F(PopupConfirmResizeTest, ClosedByTheTableBeforeAnAnswerTheZoomIsUndoneWith
     EXPECT_TRUE(ctx.events().empty());
 }
 
-}  // namespace
-}  // namespace tarvel::test
+} // namespace
+} // namespace tarvel::test

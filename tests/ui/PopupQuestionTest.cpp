@@ -107,7 +107,7 @@ struct AnswerCase {
     QString mode;
     QString aantal;
     std::function<void(PopupQuestion&)> press;
-    QStringList vars;  // var1 to var4
+    QStringList vars; // var1 to var4
     QString storedSoort;
 };
 
@@ -165,7 +165,7 @@ class PopupQuestionAnswer : public PopupQuestionTest, public ::testing::WithPara
 TEST_P(PopupQuestionAnswer, SendsItsAnswerOnceWithTheHumansClientId)
 {
     const AnswerCase& c = answerCases()[GetParam()];
-    ctx.table.soortGeboden = "1";  // the suit field differs from the last suit, to tell them apart
+    ctx.table.soortGeboden = "1"; // the suit field differs from the last suit, to tell them apart
     PopupQuestion* popup = open(c.mode, c.aantal);
     c.press(*popup);
     c.press(*popup);
@@ -276,5 +276,5 @@ TEST_F(PopupQuestionTest, ClosedByTheTableItGivesTheHandBackAndSendsNothing)
     EXPECT_EQ(human.cards[2]->position(), (scene::Point{160, 360}));
 }
 
-}  // namespace
-}  // namespace tarvel::test
+} // namespace
+} // namespace tarvel::test

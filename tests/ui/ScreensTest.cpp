@@ -128,7 +128,7 @@ TEST_P(ScreenJoinSecondRun, KeepsTheFirstRunsChoicesAndStartsTheTableDirectly)
     EXPECT_EQ(join.zoomValue(), 1.8);
     join.go();
     EXPECT_EQ(ctx.table.calls, QStringList{"startTableWithMessage"});
-    EXPECT_EQ(ctx.self.getAttribute(ViewConstants::ATT_ROLE), "CLIENT");  // the shell never made it master
+    EXPECT_EQ(ctx.self.getAttribute(ViewConstants::ATT_ROLE), "CLIENT"); // the shell never made it master
     std::vector<Event> difficulty;
     for (const Event& e : ctx.events())
         if (e.category == "difficulty")
@@ -299,5 +299,5 @@ TEST(ScreenGameTest, FirstShowingRegistersTheScreenLaysTheCarpetHolderUnderAllAn
     EXPECT_EQ(ctx.table.calls, QStringList{"setVisuals"});
 }
 
-}  // namespace
-}  // namespace tarvel::test
+} // namespace
+} // namespace tarvel::test

@@ -213,5 +213,5 @@ TEST(GameTabsTest, OpensOnTheLogAndOpeningScoreScrollsToTheNewestRow)
     EXPECT_EQ(scrolledTo, 1);
 }
 
-}  // namespace
-}  // namespace tarvel::test
+} // namespace
+} // namespace tarvel::test

@@ -47,8 +47,9 @@ TEST(TabScoreTest, AViewThatListensIsToldOfEveryRowAndOneThatLeftIsNot)
 {
     TabScore score;
     std::vector<int> inserted;
-    const auto connection = QObject::connect(&score, &QAbstractItemModel::rowsInserted,
-                                             [&](const QModelIndex&, int first, int) { inserted.push_back(first); });
+    const auto connection =
+        QObject::connect(&score, &QAbstractItemModel::rowsInserted,
+                         [&](const QModelIndex&, int first, int) { inserted.push_back(first); });
     score.addNames("Speler", "Jan-01", "Jef-02", "Jos-03");
     score.addItem(PointsObject{123456789, -1234567890, 0, 7, {}});
     QObject::disconnect(connection);
@@ -115,5 +116,5 @@ TEST_F(TabBerichtenTest, SelectingALineTwiceWithOkBetweenOpensItsPopupTwice)
     EXPECT_NE(ctx.manager->popupOpen(), popup);
 }
 
-}  // namespace
-}  // namespace tarvel::test
+} // namespace
+} // namespace tarvel::test

@@ -139,4 +139,4 @@ inline Event gameEvent(const QString& action)
     return {ViewConstants::TRACKCODE_CAT_GAME, action};
 }
 
-}  // namespace tarvel::test
+} // namespace tarvel::test

@@ -48,7 +48,8 @@ TEST(Client, IdentifierIsIdThenTheMillisecondsThenTheRandomFraction)
         double fraction;
         const char* id;
     };
-    for (const Case& c : {Case{0, 0.5, "ID00.5"}, Case{999, 0.125, "ID9990.125"}, Case{1042, 0.75, "ID420.75"}})
+    for (const Case& c :
+         {Case{0, 0.5, "ID00.5"}, Case{999, 0.125, "ID9990.125"}, Case{1042, 0.75, "ID420.75"}})
         EXPECT_EQ(Client::makeClientID(c.millisecond, c.fraction), QString::fromUtf8(c.id)) << c.id;
 }
 
@@ -57,7 +58,8 @@ protected:
     // A listener that writes its name into the call log.
     void listen(const QString& message, const std::string& name)
     {
-        room.addEventListener(message, owner(name), [this, name](const RoomMessage&) { calls.push_back(name); });
+        room.addEventListener(message, owner(name),
+                              [this, name](const RoomMessage&) { calls.push_back(name); });
     }
     const void* owner(const std::string& name)
     {
@@ -235,7 +237,7 @@ TEST(PayloadValue, ANumberExpectedWhereTextMayArriveIsReadFromTheDigits)
         PayloadValue value;
         int expected;
     };
-    const Case cases[] = {{PayloadValue(3), 3},     {PayloadValue("3"), 3},   {PayloadValue("-1"), -1},
+    const Case cases[] = {{PayloadValue(3), 3},       {PayloadValue("3"), 3},    {PayloadValue("-1"), -1},
                           {PayloadValue(" 12 "), 12}, {PayloadValue("abc"), 99}, {PayloadValue(), 99},
                           {PayloadValue(""), 99}};
     for (const Case& c : cases)
@@ -259,5 +261,5 @@ TEST(PayloadValue, ATextIsReadWhereItIsStoredAndANumberOrNothingReadsAsItsText)
     }
 }
 
-}  // namespace
-}  // namespace tarvel
+} // namespace
+} // namespace tarvel

@@ -43,7 +43,7 @@ TEST(SharedText, SeatIdentifiersDifferOnlyWhenEverySeatHasAClientAndNoTwoAreEqua
     const int someClient = 0;
     const auto seat = [&](const char* id) { return Seat{&someClient, QString::fromUtf8(id)}; };
     Seat a = seat("ID1.1"), b = seat("ID1.2"), c = seat("ID1.3"), d = seat("ID1.4");
-    Seat twinOfB = seat("ID1.2");  // equal text, storage of its own
+    Seat twinOfB = seat("ID1.2"); // equal text, storage of its own
     Seat noClient{nullptr, QString::fromUtf8("ID1.5")};
     struct Case {
         std::array<const Seat*, 4> seats;
@@ -59,5 +59,5 @@ TEST(SharedText, SeatIdentifiersDifferOnlyWhenEverySeatHasAClientAndNoTwoAreEqua
         EXPECT_EQ(seatIDsDiffer(k.seats), k.differ);
 }
 
-}  // namespace
-}  // namespace tarvel
+} // namespace
+} // namespace tarvel

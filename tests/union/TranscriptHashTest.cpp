@@ -61,4 +61,4 @@ TEST(TranscriptHash, KeepsItsValueForAKnownText)
     EXPECT_EQ(hashOf("{\"type\":\"score\",\"t\":4000,\"points\":[2,-2,2,-2]}\n"), 0xa8d01c17b1ad31e5ULL);
 }
 
-}  // namespace
+} // namespace

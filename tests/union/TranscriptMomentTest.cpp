@@ -57,8 +57,9 @@ TEST(TranscriptMoment, ReadsAsTheNumberWhereverTheClockGoesOn)
 // number, and where a step is more than the moment itself.
 TEST(TranscriptMoment, ReadsAsTheNumberAcrossPowersOfTenAndWholeNumbers)
 {
-    const double starts[] = {9999.30317277455, 99999.99999999, 999.75000000001, 0.0003, 0.25, 1.25,
-                             0.1 + 0.2, 999999999999.3, 9999999999999.3, 99999999999999.3, 663.303172774555};
+    const double starts[] = {
+        9999.30317277455, 99999.99999999,  999.75000000001,  0.0003,          0.25, 1.25, 0.1 + 0.2,
+        999999999999.3,   9999999999999.3, 99999999999999.3, 663.303172774555};
     const double steps[] = {0.25, 0.5, 0.75, 1, 1000, 0.0009765625, 1e9};
     for (const double start : starts)
         for (const double step : steps) {
@@ -69,4 +70,4 @@ TEST(TranscriptMoment, ReadsAsTheNumberAcrossPowersOfTenAndWholeNumbers)
         }
 }
 
-}  // namespace
+} // namespace

@@ -75,8 +75,17 @@ TEST(TranscriptWriterFormat, SmallWholeNumbersAndTenthsReadAsQtWritesThem)
         ASSERT_EQ(written(n / 100.0), qtNumber(n / 100.0)) << n;
         ASSERT_EQ(written(n * 0.1), qtNumber(n * 0.1)) << n;
     }
-    const double far[] = {99999999999999.9, -99999999999999.9, 12345678901234.5, 999999999999999.0 / 10,
-                          1e15 / 10 + 0.5, 4503599627370495.5 / 10, 0.1, -0.1, 0.30000000000000004, 999.9, 1000.1};
+    const double far[] = {99999999999999.9,
+                          -99999999999999.9,
+                          12345678901234.5,
+                          999999999999999.0 / 10,
+                          1e15 / 10 + 0.5,
+                          4503599627370495.5 / 10,
+                          0.1,
+                          -0.1,
+                          0.30000000000000004,
+                          999.9,
+                          1000.1};
     for (const double v : far)
         EXPECT_EQ(written(v), qtNumber(v)) << v;
 }
@@ -88,8 +97,13 @@ TEST(TranscriptWriterFormat, EveryCharacterOfALongerTextIsCheckedForEscapes)
     const struct {
         QChar c;
         QByteArray json;
-    } specials[] = {{u'"', "\\\""}, {u'\\', "\\\\"}, {u'\n', "\\n"}, {QChar(0x1f), "\\u001f"},
-                    {QChar(0xe9), "\xc3\xa9"}, {QChar(0x20ac), "\xe2\x82\xac"}, {QChar(0x8000), "\xe8\x80\x80"},
+    } specials[] = {{u'"', "\\\""},
+                    {u'\\', "\\\\"},
+                    {u'\n', "\\n"},
+                    {QChar(0x1f), "\\u001f"},
+                    {QChar(0xe9), "\xc3\xa9"},
+                    {QChar(0x20ac), "\xe2\x82\xac"},
+                    {QChar(0x8000), "\xe8\x80\x80"},
                     {QChar(0x7f), "\x7f"}};
     for (const auto& special : specials)
         for (int length = 1; length <= 40; ++length)

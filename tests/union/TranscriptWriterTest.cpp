@@ -105,8 +105,9 @@ TEST(TranscriptWriter, ManyRecurringTextsAreWrittenAsTheyAreWhicheverOnesAreKept
             m.data.var(1) = names[i];
             m.data.var(2) = QString::number(i % 7);
             writer.writeMessage(i, m);
-            expected += "{\"type\":\"msg\",\"t\":" + std::to_string(i) + ",\"name\":\"MSG_DEAL_CARD\",\"var1\":\"kaart " +
-                        std::to_string(i) + "\",\"var2\":\"" + std::to_string(i % 7) + "\"}\n";
+            expected += "{\"type\":\"msg\",\"t\":" + std::to_string(i) +
+                        ",\"name\":\"MSG_DEAL_CARD\",\"var1\":\"kaart " + std::to_string(i) +
+                        "\",\"var2\":\"" + std::to_string(i % 7) + "\"}\n";
         }
     EXPECT_EQ(all.toStdString(), expected);
 }
@@ -121,7 +122,8 @@ TEST(TranscriptWriter, HashIsTheHashOfTheBytesWrittenWhateverTheLengthsOfTheLine
     QString text;
     for (int length = 0; length < 160; ++length) {
         writer.writeLog(length, length == 100 ? QString(5000, QLatin1Char('b')) : text, length % 2 == 0);
-        ASSERT_EQ(writer.hash(), tarvel::TranscriptHash::of(all.constData(), static_cast<std::size_t>(all.size())))
+        ASSERT_EQ(writer.hash(),
+                  tarvel::TranscriptHash::of(all.constData(), static_cast<std::size_t>(all.size())))
             << length;
         text += QLatin1Char('a');
     }

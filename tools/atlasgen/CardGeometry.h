@@ -17,7 +17,8 @@ inline const QSizeF CARD_PICTURE_SIZE(scene::CARD_SIZE.width, scene::CARD_SIZE.h
 // Lets a painter on a card picture draw in design units.
 inline void scaleToCardPicture(QPainter& painter)
 {
-    painter.scale(CARD_PICTURE_SIZE.width() / CARD_RECT.width(), CARD_PICTURE_SIZE.height() / CARD_RECT.height());
+    painter.scale(CARD_PICTURE_SIZE.width() / CARD_RECT.width(),
+                  CARD_PICTURE_SIZE.height() / CARD_RECT.height());
 }
 inline constexpr double CARD_CORNER_RADIUS = 4.5;
 inline constexpr double CARD_BORDER_WIDTH = 0.6;

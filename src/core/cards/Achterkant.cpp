@@ -8,4 +8,4 @@ Achterkant::Achterkant()
     addChild(&img);
 }
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -16,4 +16,4 @@ public:
     scene::Node img{Kind::Picture};
 };
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -28,4 +28,4 @@ void C_card::makeClickable()
     addChild(&voorkant);
 }
 
-}  // namespace tarvel
+} // namespace tarvel

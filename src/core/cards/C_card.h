@@ -51,4 +51,4 @@ public:
     bool inSlag = false;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -19,8 +19,8 @@ constexpr std::array<SuitInfo, 4> DECK_SUIT_ORDER{{{TableVocabulary::HARTEN, "Ha
                                                    {TableVocabulary::SCHOPPEN, "Schoppen", "schoppen"},
                                                    {TableVocabulary::RUITEN, "Ruiten", "ruiten"},
                                                    {TableVocabulary::KLAVEREN, "Klaveren", "klaveren"}}};
-constexpr std::array<const char*, 13> RANK_WORDS{"2", "3", "4", "5", "6", "7", "8", "9", "10",
-                                                 "Boer", "Koningin", "Koning", "Aas"};
+constexpr std::array<const char*, 13> RANK_WORDS{"2", "3",  "4",    "5",        "6",      "7",  "8",
+                                                 "9", "10", "Boer", "Koningin", "Koning", "Aas"};
 constexpr int LOWEST_VALUE = 2;
 
 std::array<CardIdentity, DECK_SIZE> buildTable()
@@ -29,10 +29,11 @@ std::array<CardIdentity, DECK_SIZE> buildTable()
     std::size_t pos = 0;
     for (const auto& suit : DECK_SUIT_ORDER)
         for (std::size_t r = 0; r < RANK_WORDS.size(); ++r)
-            table[pos++] = CardIdentity{platform::permanentText(QString(QLatin1String(suit.word) + QLatin1Char(' ') +
-                                                                             QLatin1String(RANK_WORDS[r]))),
-                                        suit.soort, LOWEST_VALUE + static_cast<int>(r),
-                                        QLatin1String(suit.textureWord) + QLatin1String(RANK_WORDS[r])};
+            table[pos++] =
+                CardIdentity{platform::permanentText(QString(QLatin1String(suit.word) + QLatin1Char(' ') +
+                                                             QLatin1String(RANK_WORDS[r]))),
+                             suit.soort, LOWEST_VALUE + static_cast<int>(r),
+                             QLatin1String(suit.textureWord) + QLatin1String(RANK_WORDS[r])};
     return table;
 }
 
@@ -44,9 +45,9 @@ struct StoredName {
     int position = -1;
 };
 
-constexpr int STORED_NAME_BITS = 7;  // 128 slots for the 52 names: mostly the first one tried
+constexpr int STORED_NAME_BITS = 7; // 128 slots for the 52 names: mostly the first one tried
 constexpr std::size_t STORED_NAME_SLOTS = std::size_t{1} << STORED_NAME_BITS;
-constexpr std::uint64_t SCATTER = 0x9E3779B97F4A7C15ULL;  // spreads addresses that lie at even steps
+constexpr std::uint64_t SCATTER = 0x9E3779B97F4A7C15ULL; // spreads addresses that lie at even steps
 constexpr int ADDRESS_BITS = 64;
 
 std::size_t firstSlotOf(const QChar* storage)
@@ -78,7 +79,7 @@ StoredNames buildStoredNames()
 // Made when the program starts. A name looked up before then finds every slot empty and is
 // read instead, so the order in which the program's parts are set up does not matter.
 const StoredNames storedNames = buildStoredNames();
-}  // namespace
+} // namespace
 
 const std::array<CardIdentity, DECK_SIZE>& cardTable()
 {
@@ -101,7 +102,7 @@ Q_NEVER_INLINE std::optional<int> positionByContents(const QString& naam)
         return std::nullopt;
     return it.value();
 }
-}  // namespace
+} // namespace
 
 std::optional<int> cardPosition(const QString& naam)
 {
@@ -124,4 +125,4 @@ QString suitWord(int soort)
     return {};
 }
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -10,10 +10,10 @@
 namespace tarvel {
 
 struct CardIdentity {
-    QString naam;     // "Harten Koningin": the card's identity in every message and lookup
-    int soort;        // suit number
-    int value;        // 2 to 14
-    QString texture;  // face picture, "hartenKoningin"
+    QString naam;    // "Harten Koningin": the card's identity in every message and lookup
+    int soort;       // suit number
+    int value;       // 2 to 14
+    QString texture; // face picture, "hartenKoningin"
 };
 
 inline constexpr int DECK_SIZE = 52;
@@ -25,4 +25,4 @@ std::optional<int> cardPosition(const QString& naam);
 // "Harten", "Schoppen", ... for suits 1 to 4; empty otherwise.
 QString suitWord(int soort);
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -24,7 +24,7 @@ std::vector<C_card*> pointersTo(const std::vector<std::unique_ptr<C_card>>& owne
     return pointers;
 }
 
-}  // namespace
+} // namespace
 
 Deck::Deck() : owned_(makeCards()), cardsOrig(pointersTo(owned_)), cards(cardsOrig) {}
 
@@ -34,4 +34,4 @@ C_card* Deck::find(const QString& naam) const
     return pos ? cardsOrig[static_cast<std::size_t>(*pos)] : nullptr;
 }
 
-}  // namespace tarvel
+} // namespace tarvel

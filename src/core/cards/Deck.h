@@ -31,4 +31,4 @@ public:
     std::vector<C_card*> cards;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

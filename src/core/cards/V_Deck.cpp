@@ -15,7 +15,8 @@ V_Deck::V_Deck()
 V_card* V_Deck::find(const QString& naam)
 {
     // A copy of the card's own name is that card without a look in the table.
-    if (lastFound_ && lastFound_->naam.constData() == naam.constData() && lastFound_->naam.size() == naam.size())
+    if (lastFound_ && lastFound_->naam.constData() == naam.constData() &&
+        lastFound_->naam.size() == naam.size())
         return lastFound_;
     const auto pos = cardPosition(naam);
     if (!pos)
@@ -24,4 +25,4 @@ V_card* V_Deck::find(const QString& naam)
     return lastFound_;
 }
 
-}  // namespace tarvel
+} // namespace tarvel

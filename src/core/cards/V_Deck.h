@@ -22,4 +22,4 @@ private:
     V_card* lastFound_ = nullptr;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

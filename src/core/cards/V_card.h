@@ -16,4 +16,4 @@ struct V_card {
     V_Player* owner = nullptr;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

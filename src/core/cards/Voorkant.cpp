@@ -14,4 +14,4 @@ void Voorkant::setImg(const QString& texture)
     img.dropShadow = true;
 }
 
-}  // namespace tarvel
+} // namespace tarvel

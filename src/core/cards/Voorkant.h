@@ -18,4 +18,4 @@ public:
     void setImg(const QString& texture);
 };
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -12,11 +12,11 @@ struct ViewConstants;
 struct V_constants;
 
 struct ComputerContext {
-    ViewConstants& vc;  // difficulty, huidigeTroef, scheduler (vc.scheduler), random (vc.random)
-    V_constants& v;     // room, shared deck
-    std::function<double()> snelheid;               // the speed setting, 1..4
-    std::function<int()> iAantalErvoorgaanGeboden;  // read from the table master when needed
-    std::function<std::vector<IClient*>()> seatClients;  // SELF, COMPUTER1..3 in seat order
+    ViewConstants& vc; // difficulty, huidigeTroef, scheduler (vc.scheduler), random (vc.random)
+    V_constants& v;    // room, shared deck
+    std::function<double()> snelheid;                   // the speed setting, 1..4
+    std::function<int()> iAantalErvoorgaanGeboden;      // read from the table master when needed
+    std::function<std::vector<IClient*>()> seatClients; // SELF, COMPUTER1..3 in seat order
 };
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -14,12 +14,9 @@ namespace tarvel {
 
 ComputerPlayerCode::ComputerPlayerCode(QString nummer, Client* client, QString naam, ComputerContext context)
     : nummer_(std::move(nummer)),
-      naam_(naam.isEmpty() ? QStringLiteral("computer ") + nummer_ : std::move(naam)),
-      _client(client),
-      selfID_(client ? client->getClientID() : QString()),
-      context_(std::move(context)),
-      ownDeck_(std::make_unique<V_Deck>()),
-      timers_(*context_.vc.scheduler)
+      naam_(naam.isEmpty() ? QStringLiteral("computer ") + nummer_ : std::move(naam)), _client(client),
+      selfID_(client ? client->getClientID() : QString()), context_(std::move(context)),
+      ownDeck_(std::make_unique<V_Deck>()), timers_(*context_.vc.scheduler)
 {
     // The last agent made supplies the deck all three look cards up in.
     context_.v.deck = ownDeck_.get();
@@ -29,10 +26,11 @@ ComputerPlayerCode::ComputerPlayerCode(QString nummer, Client* client, QString n
 ComputerPlayerCode::~ComputerPlayerCode()
 {
     if (Room* r = room()) {
-        for (const QString& name : {V_constants::MSG_DEAL_CARD, V_constants::MSG_SET_TROEF,
-                                    V_constants::MSG_KAARTEN_VERDEELD, V_constants::MSG_VRAAG_GA_JE_ERVOOR,
-                                    V_constants::MSG_NEW_GAME, V_constants::MSG_NEXT_PLAYER, V_constants::MSG_PLAY_CARD,
-                                    V_constants::MSG_SHOW_DEAL_BUTTON, V_constants::MSG_KAARTEN_TERUG_BIJEEN})
+        for (const QString& name :
+             {V_constants::MSG_DEAL_CARD, V_constants::MSG_SET_TROEF, V_constants::MSG_KAARTEN_VERDEELD,
+              V_constants::MSG_VRAAG_GA_JE_ERVOOR, V_constants::MSG_NEW_GAME, V_constants::MSG_NEXT_PLAYER,
+              V_constants::MSG_PLAY_CARD, V_constants::MSG_SHOW_DEAL_BUTTON,
+              V_constants::MSG_KAARTEN_TERUG_BIJEEN})
             r->removeEventListener(name, this);
     }
     if (context_.v.deck == ownDeck_.get())
@@ -50,7 +48,8 @@ void ComputerPlayerCode::start()
 void ComputerPlayerCode::startTableForReal()
 {
     joinRoomForReal();
-    const std::vector<IClient*> clients = context_.seatClients ? context_.seatClients() : std::vector<IClient*>{};
+    const std::vector<IClient*> clients =
+        context_.seatClients ? context_.seatClients() : std::vector<IClient*>{};
     const auto clientOf = [&](std::size_t i) { return i < clients.size() ? clients[i] : nullptr; };
     v_constantsParty->player1 = std::make_unique<V_Player>(0, clientOf(0));
     v_constantsParty->player2 = std::make_unique<V_Player>(1, clientOf(1));
@@ -241,4 +240,4 @@ void ComputerPlayerCode::sendMsgCompputerDeal()
         r->sendMessage(V_constants::MSG_COMPUTER_DEAL);
 }
 
-}  // namespace tarvel
+} // namespace tarvel

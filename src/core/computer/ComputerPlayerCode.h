@@ -26,7 +26,7 @@ struct V_card;
 
 namespace rules {
 struct BiedAntwoord;
-}  // namespace rules
+} // namespace rules
 
 class ComputerPlayerCode {
 public:
@@ -86,7 +86,8 @@ private:
 
     void joinRoomForReal();
     void subscribe();
-    template <void (ComputerPlayerCode::*listener)(const RoomMessage&)> void listen(Room& r, const QString& name);
+    template <void (ComputerPlayerCode::*listener)(const RoomMessage&)>
+    void listen(Room& r, const QString& name);
     Room* room() const;
     double delay(double ms) const;
     rules::ComputerLevel level() const;
@@ -138,4 +139,4 @@ private:
     std::optional<Epoch> situatieGame_;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

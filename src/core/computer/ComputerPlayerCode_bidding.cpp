@@ -20,14 +20,16 @@ void ComputerPlayerCode::msgVraagGaJeErvoorListener(const RoomMessage& m)
     const rules::BiedSituatie situatie{
         level(), context_.iAantalErvoorgaanGeboden ? context_.iAantalErvoorgaanGeboden() : 0,
         context_.vc.huidigeTroef};
-    const rules::BiedAntwoord antwoord = rules::beslisAntwoord(vraag, self_->cards, situatie, *context_.vc.random);
+    const rules::BiedAntwoord antwoord =
+        rules::beslisAntwoord(vraag, self_->cards, situatie, *context_.vc.random);
     const Epoch deal = dealEpoch_;
     timers_.singleShot(delay(ANSWER_DELAY), [this, antwoord, deal] {
         stuurAntwoord(V_constants::MSG_ANTWOORD_GA_JE_ERVOOR, antwoord, deal);
     });
 }
 
-void ComputerPlayerCode::stuurAntwoord(const QString& message, const rules::BiedAntwoord& antwoord, Epoch deal)
+void ComputerPlayerCode::stuurAntwoord(const QString& message, const rules::BiedAntwoord& antwoord,
+                                       Epoch deal)
 {
     // The cards this answer was about have been gathered or dealt again.
     if (deal != dealEpoch_)
@@ -39,4 +41,4 @@ void ComputerPlayerCode::stuurAntwoord(const QString& message, const rules::Bied
     r->sendMessage(message, {antwoord.antwoord, aantal, antwoord.laatsteKaartSoort, antwoord.soort, selfID_});
 }
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -27,7 +27,7 @@ void setSeatIDs(std::vector<QString>& ids, const V_Team& team)
     for (const V_Player* p : team.players)
         ids.push_back(p ? p->clientID() : QString());
 }
-}  // namespace
+} // namespace
 
 void ComputerPlayerCode::msgNextPlayerListener(const RoomMessage& m)
 {
@@ -72,8 +72,9 @@ V_card* ComputerPlayerCode::kiesKaart(const rules::V_hand& kandidaten, const V_G
     if (level() == rules::ComputerLevel::Easy)
         return rules::willekeurigeKaart(kandidaten, *context_.vc.random);
     // A difficulty the agent does not know still plays, or the table would wait on this seat.
-    return kandidaten.empty() ? nullptr
-                              : rules::kiesKaartNormalDifficulty(kandidaten, spelSituatie(game), *context_.vc.random);
+    return kandidaten.empty()
+               ? nullptr
+               : rules::kiesKaartNormalDifficulty(kandidaten, spelSituatie(game), *context_.vc.random);
 }
 
 const rules::SpelSituatie& ComputerPlayerCode::spelSituatie(const V_Game& game)
@@ -120,4 +121,4 @@ void ComputerPlayerCode::legSKaart(std::uint32_t deckIndex, Epoch game)
                    {kaart->naam, LANDING_X + LANDING_STEP * n, LANDING_Y + LANDING_STEP * n, selfID_});
 }
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -13,8 +13,9 @@ PendingTimers::~PendingTimers()
 
 std::size_t PendingTimers::count() const
 {
-    return static_cast<std::size_t>(std::count_if(
-        ids_.begin(), ids_.end(), [this](platform::Scheduler::TimerId id) { return scheduler_.isActive(id); }));
+    return static_cast<std::size_t>(
+        std::count_if(ids_.begin(), ids_.end(),
+                      [this](platform::Scheduler::TimerId id) { return scheduler_.isActive(id); }));
 }
 
 void PendingTimers::keep(platform::Scheduler::TimerId id)
@@ -28,4 +29,4 @@ void PendingTimers::keep(platform::Scheduler::TimerId id)
     ids_.push_back(id);
 }
 
-}  // namespace tarvel
+} // namespace tarvel

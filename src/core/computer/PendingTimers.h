@@ -34,4 +34,4 @@ private:
     std::vector<platform::Scheduler::TimerId> ids_;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

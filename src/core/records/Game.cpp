@@ -58,4 +58,4 @@ void Game::announceTurn()
     party->sendTurnChange(*room, *player);
 }
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -53,4 +53,4 @@ private:
     int _currentPlayerI = 0;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -10,8 +10,7 @@
 
 namespace tarvel {
 
-template <typename T, std::size_t N>
-class InlineList {
+template <typename T, std::size_t N> class InlineList {
 public:
     using value_type = T;
     using size_type = std::size_t;
@@ -69,4 +68,4 @@ private:
     size_type size_ = 0;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

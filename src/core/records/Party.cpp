@@ -127,4 +127,4 @@ void Party::zetGroenVierkantOpHuidigeSpeler()
         main->zetGroenVierkantOp(*player);
 }
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -84,4 +84,4 @@ private:
     platform::Scheduler::TimerId groenVierkantTimer_ = 0;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

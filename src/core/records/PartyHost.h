@@ -23,4 +23,4 @@ public:
     virtual ViewConstants& viewConstants() const = 0;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

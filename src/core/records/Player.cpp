@@ -14,4 +14,4 @@ Player::Player(int i, IClient* client) : client(client), i(i)
     }
 }
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -49,4 +49,4 @@ private:
     QString clientID_;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -14,4 +14,4 @@ struct PointsObject {
     QDateTime datetime;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

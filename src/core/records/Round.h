@@ -13,8 +13,7 @@ struct V_card;
 // A game is at most thirteen tricks: its lists of tricks get that room from the start.
 inline constexpr std::size_t MAX_ROUNDS = 13;
 
-template <typename Card>
-struct RoundOf {
+template <typename Card> struct RoundOf {
     // One card from each seat.
     static constexpr std::size_t FULL = 4;
 
@@ -27,4 +26,4 @@ struct RoundOf {
 using Round = RoundOf<C_card>;
 using V_Round = RoundOf<V_card>;
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -16,8 +16,7 @@ inline constexpr std::size_t MAX_TEAM_SEATS = 4;
 // A game is played by two sides.
 inline constexpr std::size_t TEAMS_PER_GAME = 2;
 
-template <typename PlayerT, typename Card>
-struct TeamOf {
+template <typename PlayerT, typename Card> struct TeamOf {
     InlineList<PlayerT*, MAX_TEAM_SEATS> players;
     InlineList<RoundOf<Card>*, MAX_ROUNDS> slagen;
 };
@@ -25,4 +24,4 @@ struct TeamOf {
 using Team = TeamOf<Player, C_card>;
 using V_Team = TeamOf<V_Player, V_card>;
 
-}  // namespace tarvel
+} // namespace tarvel

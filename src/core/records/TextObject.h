@@ -13,4 +13,4 @@ struct TextObject {
     double time = 0;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

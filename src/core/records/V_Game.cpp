@@ -10,4 +10,4 @@ V_Round* V_Game::newRound()
     return &rounds.back();
 }
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -34,4 +34,4 @@ public:
     V_Party* party = nullptr;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

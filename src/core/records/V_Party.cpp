@@ -19,4 +19,4 @@ V_Game* V_Party::newGame(const QString& mode, int troef)
     return games.back().get();
 }
 
-}  // namespace tarvel
+} // namespace tarvel

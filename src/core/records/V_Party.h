@@ -40,4 +40,4 @@ public:
     Room* room = nullptr;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -14,4 +14,4 @@ V_Player::V_Player(int i, IClient* client) : client(client), i(i)
     }
 }
 
-}  // namespace tarvel
+} // namespace tarvel

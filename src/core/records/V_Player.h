@@ -37,4 +37,4 @@ private:
     QString clientID_;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

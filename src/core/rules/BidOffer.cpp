@@ -22,7 +22,7 @@ void withdrawAboveMiserie(BidOffer& offer)
     offer.soort = false;
 }
 
-}  // namespace
+} // namespace
 
 QStringList aantallenBoven(const QString& hoogsteAantal)
 {
@@ -68,4 +68,4 @@ BidOffer bidOffer(const QString& hoogsteModeGeboden, const QString& hoogsteAanta
     return offer;
 }
 
-}  // namespace tarvel::rules
+} // namespace tarvel::rules

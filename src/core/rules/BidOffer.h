@@ -36,4 +36,4 @@ BidOffer bidOffer(const QString& hoogsteModeGeboden, const QString& hoogsteAanta
 // 12, after "11" only 12, after anything else 9 to 12.
 QStringList aantallenBoven(const QString& hoogsteAantal);
 
-}  // namespace tarvel::rules
+} // namespace tarvel::rules

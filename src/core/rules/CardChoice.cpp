@@ -26,12 +26,14 @@ constexpr std::size_t DEFENDING_SIDE_ABOVE = 2;
 bool slagBevatTroef(const SpelSituatie& s)
 {
     return s.troef != V::GEEN_TROEF &&
-           std::any_of(s.slag.begin(), s.slag.end(), [&s](const GespeeldeKaart& g) { return g.kaart->soort == s.troef; });
+           std::any_of(s.slag.begin(), s.slag.end(),
+                       [&s](const GespeeldeKaart& g) { return g.kaart->soort == s.troef; });
 }
 
 bool hasSeat(const std::vector<QString>& team, const QString& id)
 {
-    return std::any_of(team.begin(), team.end(), [&id](const QString& seat) { return sameClientID(seat, id); });
+    return std::any_of(team.begin(), team.end(),
+                       [&id](const QString& seat) { return sameClientID(seat, id); });
 }
 
 V_card* leadFirstTrick(const V_hand& k, const SpelSituatie& s, platform::Random& random)
@@ -88,7 +90,7 @@ V_card* discardOrTrump(const V_hand& k, const SpelSituatie& s, const V_card& w, 
         c = kiesLageTroef(k, s.troef);
     return c ? c : kiesLaagsteKaart(k);
 }
-}  // namespace
+} // namespace
 
 const std::vector<QString>& SpelSituatie::eigenTeam() const
 {
@@ -158,8 +160,9 @@ bool checkOfMaatAlHeeftVerlorenMiserie(const SpelSituatie& s)
     if (s.eigenTeam().size() <= 1 || s.teams[0].empty() || s.slag.empty())
         return false;
     const QString& miseriespeler = s.teams[0].front();
-    const auto m = std::find_if(s.slag.begin(), s.slag.end(),
-                                [&](const GespeeldeKaart& g) { return sameClientID(g.spelerID, miseriespeler); });
+    const auto m = std::find_if(s.slag.begin(), s.slag.end(), [&](const GespeeldeKaart& g) {
+        return sameClientID(g.spelerID, miseriespeler);
+    });
     if (m == s.slag.end() || s.slag.front().kaart->soort != m->kaart->soort)
         return false;
     return std::any_of(s.slag.begin(), s.slag.end(), [&](const GespeeldeKaart& g) {
@@ -184,4 +187,4 @@ V_card* kiesKaartNormalDifficulty(const V_hand& kandidaten, const SpelSituatie& 
     return c ? c : willekeurigeKaart(kandidaten, random);
 }
 
-}  // namespace tarvel::rules
+} // namespace tarvel::rules

@@ -53,4 +53,4 @@ bool checkOfMaatAlHeeftVerlorenMiserie(const SpelSituatie& s);
 // K is the non-empty candidate set of the turn, in hand order.
 V_card* kiesKaartNormalDifficulty(const V_hand& kandidaten, const SpelSituatie& s, platform::Random& random);
 
-}  // namespace tarvel::rules
+} // namespace tarvel::rules

@@ -48,7 +48,7 @@ auto ofSuit(int soort)
 {
     return [soort](const V_card& c) { return soort == ANY_SUIT || c.soort == soort; };
 }
-}  // namespace
+} // namespace
 
 V_card* kiesLaagsteKaart(const V_hand& list)
 {
@@ -153,4 +153,4 @@ bool bevatTroef(const V_hand& cards, int troef)
     return false;
 }
 
-}  // namespace tarvel::rules
+} // namespace tarvel::rules

@@ -36,4 +36,4 @@ V_card* kiesLageKaart(const V_hand& list, const V_hand& trick);
 V_card* willekeurigeKaart(const V_hand& list, platform::Random& random);
 bool bevatTroef(const V_hand& cards, int troef);
 
-}  // namespace tarvel::rules
+} // namespace tarvel::rules

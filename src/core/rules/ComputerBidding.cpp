@@ -89,7 +89,7 @@ void overweegAbondance(BiedAntwoord& a, const BiedVraag& vraag, const V_hand& ha
     }
     kiesAbondance(a, r, vraag, ABONDANCE_OPENING_BID);
 }
-}  // namespace
+} // namespace
 
 BiedAntwoord beslisAntwoord(const BiedVraag& vraag, const V_hand& hand, const BiedSituatie& situatie,
                             platform::Random& random)
@@ -111,4 +111,4 @@ BiedAntwoord beslisAntwoord(const BiedVraag& vraag, const V_hand& hand, const Bi
     return a;
 }
 
-}  // namespace tarvel::rules
+} // namespace tarvel::rules

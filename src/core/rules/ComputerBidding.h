@@ -41,4 +41,4 @@ struct BiedSituatie {
 BiedAntwoord beslisAntwoord(const BiedVraag& vraag, const V_hand& hand, const BiedSituatie& situatie,
                             platform::Random& random);
 
-}  // namespace tarvel::rules
+} // namespace tarvel::rules

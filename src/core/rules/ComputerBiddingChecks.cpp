@@ -42,7 +42,7 @@ int countIf(const V_hand& hand, auto predicate)
     return static_cast<int>(
         std::count_if(hand.begin(), hand.end(), [&](const V_card* c) { return predicate(*c); }));
 }
-}  // namespace
+} // namespace
 
 int aantalSoort(const V_hand& hand, int soort)
 {
@@ -81,7 +81,8 @@ bool kanIkMiserieGaan(const V_hand& hand)
     if (aantalGevaarlijk == 0)
         return true;
     return std::any_of(hand.begin(), hand.end(), [&](const V_card* c) {
-        return gevaarlijk(c) && aantalLageVanSoort(hand, c->soort, MISERIE_LOW_MAXIMUM) > MISERIE_LOW_NEEDED_ABOVE;
+        return gevaarlijk(c) &&
+               aantalLageVanSoort(hand, c->soort, MISERIE_LOW_MAXIMUM) > MISERIE_LOW_NEEDED_ABOVE;
     });
 }
 
@@ -115,4 +116,4 @@ AbondanceCheckResult checkAbondance(const V_hand& hand)
     return result;
 }
 
-}  // namespace tarvel::rules
+} // namespace tarvel::rules

@@ -26,4 +26,4 @@ bool kanIkMiserieGaan(const V_hand& hand);
 int checkAantalWinsBuitenTroef(const V_hand& hand, int soort);
 AbondanceCheckResult checkAbondance(const V_hand& hand);
 
-}  // namespace tarvel::rules
+} // namespace tarvel::rules

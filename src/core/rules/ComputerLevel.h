@@ -10,4 +10,4 @@ enum class ComputerLevel {
     Unknown,
 };
 
-}  // namespace tarvel::rules
+} // namespace tarvel::rules

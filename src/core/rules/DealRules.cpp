@@ -39,7 +39,9 @@ constexpr int LAST_RECEIVER = 3;
 
 int dealReceiver(int n, int dealerSeat)
 {
-    const int receiver = n < 0 ? RECEIVERS.front() : n < DEAL_CARDS ? RECEIVERS[static_cast<std::size_t>(n)] : LAST_RECEIVER;
+    const int receiver = n < 0            ? RECEIVERS.front()
+                         : n < DEAL_CARDS ? RECEIVERS[static_cast<std::size_t>(n)]
+                                          : LAST_RECEIVER;
     return ((dealerSeat + 1 + receiver) % DEAL_SEATS + DEAL_SEATS) % DEAL_SEATS;
 }
 

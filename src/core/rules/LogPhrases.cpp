@@ -153,13 +153,15 @@ QString teamSpelZin(int teamNummer)
 // The lines of the two sides are said after every trick and game: they are made once.
 QString teamSlagRegel(int teamNummer)
 {
-    static const QString lines[] = {platform::permanentText(teamSlagZin(1)), platform::permanentText(teamSlagZin(2))};
+    static const QString lines[] = {platform::permanentText(teamSlagZin(1)),
+                                    platform::permanentText(teamSlagZin(2))};
     return teamNummer == 1 || teamNummer == 2 ? lines[teamNummer - 1] : teamSlagZin(teamNummer);
 }
 
 QString teamSpelRegel(int teamNummer)
 {
-    static const QString lines[] = {platform::permanentText(teamSpelZin(1)), platform::permanentText(teamSpelZin(2))};
+    static const QString lines[] = {platform::permanentText(teamSpelZin(1)),
+                                    platform::permanentText(teamSpelZin(2))};
     return teamNummer == 1 || teamNummer == 2 ? lines[teamNummer - 1] : teamSpelZin(teamNummer);
 }
 

@@ -27,8 +27,9 @@ struct SuitCounts {
     }
     int of(int soort) const
     {
-        return soort >= 0 && static_cast<std::size_t>(soort) < perSuit.size() ? perSuit[static_cast<std::size_t>(soort)]
-                                                                                 : 0;
+        return soort >= 0 && static_cast<std::size_t>(soort) < perSuit.size()
+                   ? perSuit[static_cast<std::size_t>(soort)]
+                   : 0;
     }
 };
 SuitCounts countSuits(const std::vector<SuitValue>& hand);

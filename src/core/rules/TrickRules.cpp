@@ -7,4 +7,4 @@ int winningCardIndex(const std::vector<SuitValue>& trick, int troef)
     return winningIndexOf(trick.size(), troef, [&trick](std::size_t i) { return trick[i]; });
 }
 
-}  // namespace tarvel::rules
+} // namespace tarvel::rules

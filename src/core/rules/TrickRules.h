@@ -15,8 +15,7 @@ struct SuitValue {
 // Index of the winning card among `count` cards played so far, in playing order, the card at
 // each index read by `cardAt` as a SuitValue; -1 for no cards. With trump 0 only the suit led
 // counts. Read in place, so that no trick is copied to be judged.
-template <typename CardAt>
-int winningIndexOf(std::size_t count, int troef, CardAt cardAt)
+template <typename CardAt> int winningIndexOf(std::size_t count, int troef, CardAt cardAt)
 {
     if (count == 0)
         return -1;
@@ -40,11 +39,11 @@ int winningIndexOf(std::size_t count, int troef, CardAt cardAt)
 int winningCardIndex(const std::vector<SuitValue>& trick, int troef);
 
 // Convenience for any list of cards with `soort` and `value` fields.
-template <typename CardPtrs>
-int winningCardIndexOf(const CardPtrs& cards, int troef)
+template <typename CardPtrs> int winningCardIndexOf(const CardPtrs& cards, int troef)
 {
-    return winningIndexOf(cards.size(), troef,
-                          [&cards](std::size_t i) { return SuitValue{cards[i]->soort, cards[i]->value}; });
+    return winningIndexOf(cards.size(), troef, [&cards](std::size_t i) {
+        return SuitValue{cards[i]->soort, cards[i]->value};
+    });
 }
 
-}  // namespace tarvel::rules
+} // namespace tarvel::rules

@@ -12,7 +12,8 @@ using V = TableVocabulary;
 
 template <typename Keep> void keepInOrder(const V_hand& hand, Keep keep, V_hand& kept)
 {
-    std::copy_if(hand.begin(), hand.end(), std::back_inserter(kept), [&](const V_card* c) { return keep(*c); });
+    std::copy_if(hand.begin(), hand.end(), std::back_inserter(kept),
+                 [&](const V_card* c) { return keep(*c); });
 }
 
 void restrictedSet(const V_hand& hand, TrickCards slag, bool eersteSlag, const QString& mode, int troef,
@@ -20,16 +21,19 @@ void restrictedSet(const V_hand& hand, TrickCards slag, bool eersteSlag, const Q
 {
     if (!slag.empty()) {
         const int gevraagd = slag.front()->soort;
-        keepInOrder(hand, [gevraagd](const V_card& c) { return c.soort == gevraagd; }, set);
+        keepInOrder(
+            hand, [gevraagd](const V_card& c) { return c.soort == gevraagd; }, set);
     } else if (!eersteSlag) {
         set = hand;
     } else if (mode == V::MODE_Troel) {
-        keepInOrder(hand, [](const V_card& c) { return c.value == V::AAS; }, set);
+        keepInOrder(
+            hand, [](const V_card& c) { return c.value == V::AAS; }, set);
     } else {
-        keepInOrder(hand, [troef](const V_card& c) { return c.soort != troef; }, set);
+        keepInOrder(
+            hand, [troef](const V_card& c) { return c.soort != troef; }, set);
     }
 }
-}  // namespace
+} // namespace
 
 void kandidaten(const V_hand& hand, TrickCards slag, bool eersteSlag, const QString& mode, int troef,
                 V_hand& set)
@@ -48,4 +52,4 @@ V_hand kandidaten(const V_hand& hand, TrickCards slag, bool eersteSlag, const QS
     return set;
 }
 
-}  // namespace tarvel::rules
+} // namespace tarvel::rules

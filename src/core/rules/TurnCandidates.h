@@ -21,4 +21,4 @@ V_hand kandidaten(const V_hand& hand, TrickCards slag, bool eersteSlag, const QS
 void kandidaten(const V_hand& hand, TrickCards slag, bool eersteSlag, const QString& mode, int troef,
                 V_hand& set);
 
-}  // namespace tarvel::rules
+} // namespace tarvel::rules

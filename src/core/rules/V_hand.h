@@ -11,4 +11,4 @@ namespace tarvel::rules {
 
 using V_hand = std::vector<V_card*>;
 
-}  // namespace tarvel::rules
+} // namespace tarvel::rules

@@ -31,14 +31,17 @@ inline constexpr double EFFECT_MARGIN = 8;
 // Names of the baked effect pictures: a soft black shadow behind every card face and a
 // white glow behind each big trump symbol ("hartenBig" -> "hartenBigGlow").
 inline const QString CARD_SHADOW_TEXTURE = QStringLiteral("cardShadow");
-inline QString glowTextureFor(const QString& texture) { return texture + QStringLiteral("Glow"); }
+inline QString glowTextureFor(const QString& texture)
+{
+    return texture + QStringLiteral("Glow");
+}
 
 // Suit words as they start a face texture name, in deck order.
 inline constexpr std::array<const char*, 4> FACE_SUIT_WORDS{"harten", "schoppen", "ruiten", "klaveren"};
-inline constexpr std::array<const char*, 13> FACE_RANK_WORDS{"2", "3", "4", "5", "6", "7", "8", "9", "10",
-                                                             "Boer", "Koningin", "Koning", "Aas"};
+inline constexpr std::array<const char*, 13> FACE_RANK_WORDS{
+    "2", "3", "4", "5", "6", "7", "8", "9", "10", "Boer", "Koningin", "Koning", "Aas"};
 
 // Logical size of a named picture, or nothing for a name the atlas does not hold.
 std::optional<PictureSize> pictureSize(const QString& texture);
 
-}  // namespace scene
+} // namespace scene

@@ -265,7 +265,7 @@ namespace {
 constexpr double Node::*TWEENED_FIELDS[] = {&Node::x,     &Node::y,     &Node::scaleX, &Node::scaleY,
                                             &Node::alpha, &Node::width, &Node::height};
 static_assert(std::size(TWEENED_FIELDS) == platform::TWEEN_PROPERTY_COUNT);
-}  // namespace
+} // namespace
 
 double Node::tweenValue(platform::TweenProperty property) const
 {
@@ -312,4 +312,4 @@ void TouchDispatcher::deliver(TouchPhase phase, Point stagePoint, Node* target)
     }
 }
 
-}  // namespace scene
+} // namespace scene

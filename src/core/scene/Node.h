@@ -41,8 +41,8 @@ class Node;
 
 struct TouchEvent {
     TouchPhase phase;
-    Point stage;           // the finger on the stage
-    Node* target;          // the deepest touchable node under the finger when the touch began
+    Point stage;  // the finger on the stage
+    Node* target; // the deepest touchable node under the finger when the touch began
     Point localIn(const Node* node) const;
 };
 
@@ -75,7 +75,7 @@ public:
     QString texture;
     QString text;
     double fontSize = 16;
-    std::uint32_t color = 0xFFFFFFFF;  // ARGB: text colour, or fill of a rectangle
+    std::uint32_t color = 0xFFFFFFFF; // ARGB: text colour, or fill of a rectangle
     bool bold = false;
     // Baked effects drawn behind a picture: the card shadow, the white trump glow.
     bool dropShadow = false;
@@ -145,7 +145,7 @@ public:
     void setTweenValue(platform::TweenProperty property, double value) { tweenField(property) = value; }
 
 private:
-    Rect ownRect() const;  // in own coordinates, before scale
+    Rect ownRect() const; // in own coordinates, before scale
     // A point of this node's coordinates in the parent's.
     Point toParent(Point p) const { return {x + p.x * scaleX, y + p.y * scaleY}; }
     // At the parent's origin and not scaled, bit for bit: a point is the very same number in
@@ -199,7 +199,8 @@ private:
     // hand at the bottom), so the bottom edge is looked at first.
     bool holds(Point local) const
     {
-        return kind_ != Kind::Container && local.y < height && local.x >= 0 && local.x < width && local.y >= 0;
+        return kind_ != Kind::Container && local.y < height && local.x >= 0 && local.x < width &&
+               local.y >= 0;
     }
     // The point in own coordinates; this node may take touches (the caller looked).
     Node* hitTestLocal(Point local);
@@ -263,4 +264,4 @@ private:
     Node* target_ = nullptr;
 };
 
-}  // namespace scene
+} // namespace scene

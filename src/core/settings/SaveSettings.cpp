@@ -16,7 +16,8 @@ void SaveSettings::defaults()
 {
     setPlayerName(DEFAULT_PLAYER_NAME);
     setDifficulty(ViewConstants::difficulty_NORMAL);
-    setScale(Utils::calculateZoom(vc_, ViewConstants::IDEAL_WIDTH_FOR_ZOOM, ViewConstants::IDEAL_HEIGHT_For_ZOOM));
+    setScale(
+        Utils::calculateZoom(vc_, ViewConstants::IDEAL_WIDTH_FOR_ZOOM, ViewConstants::IDEAL_HEIGHT_For_ZOOM));
     setSnelheid(DEFAULT_SNELHEID);
     setBevestiging(true);
     setTrack(false);
@@ -30,14 +31,32 @@ void SaveSettings::store(const QString& key, const QVariant& value)
     wrapper_.updateLocalCopy();
 }
 
-QString SaveSettings::playerName() const { return wrapper_.text(KEY_PLAYER_NAME); }
-void SaveSettings::setPlayerName(const QString& value) { store(KEY_PLAYER_NAME, value); }
+QString SaveSettings::playerName() const
+{
+    return wrapper_.text(KEY_PLAYER_NAME);
+}
+void SaveSettings::setPlayerName(const QString& value)
+{
+    store(KEY_PLAYER_NAME, value);
+}
 
-QString SaveSettings::difficulty() const { return wrapper_.text(KEY_DIFFICULTY); }
-void SaveSettings::setDifficulty(const QString& value) { store(KEY_DIFFICULTY, value); }
+QString SaveSettings::difficulty() const
+{
+    return wrapper_.text(KEY_DIFFICULTY);
+}
+void SaveSettings::setDifficulty(const QString& value)
+{
+    store(KEY_DIFFICULTY, value);
+}
 
-double SaveSettings::scale() const { return wrapper_.real(KEY_SCALE); }
-void SaveSettings::setScale(double value) { store(KEY_SCALE, value); }
+double SaveSettings::scale() const
+{
+    return wrapper_.real(KEY_SCALE);
+}
+void SaveSettings::setScale(double value)
+{
+    store(KEY_SCALE, value);
+}
 
 double SaveSettings::readSnelheid()
 {
@@ -51,12 +70,24 @@ double SaveSettings::readSnelheid()
     }
     return *snelheid_;
 }
-void SaveSettings::setSnelheid(double value) { store(KEY_SNELHEID, value); }
+void SaveSettings::setSnelheid(double value)
+{
+    store(KEY_SNELHEID, value);
+}
 
-bool SaveSettings::bevestiging() const { return wrapper_.flag(KEY_BEVESTIGING); }
-void SaveSettings::setBevestiging(bool value) { store(KEY_BEVESTIGING, value); }
+bool SaveSettings::bevestiging() const
+{
+    return wrapper_.flag(KEY_BEVESTIGING);
+}
+void SaveSettings::setBevestiging(bool value)
+{
+    store(KEY_BEVESTIGING, value);
+}
 
-bool SaveSettings::track() const { return wrapper_.flag(KEY_TRACK); }
+bool SaveSettings::track() const
+{
+    return wrapper_.flag(KEY_TRACK);
+}
 void SaveSettings::setTrack(bool value)
 {
     vc_.TRACK = value;
@@ -75,7 +106,13 @@ void SaveSettings::setGoogleAnalyticsQuestionAsked(bool value)
     store(KEY_GOOGLE_ANALYTICS_QUESTION_ASKED, value);
 }
 
-QString SaveSettings::analyticsClientId() const { return wrapper_.text(KEY_ANALYTICS_CLIENT_ID); }
-void SaveSettings::setAnalyticsClientId(const QString& value) { store(KEY_ANALYTICS_CLIENT_ID, value); }
+QString SaveSettings::analyticsClientId() const
+{
+    return wrapper_.text(KEY_ANALYTICS_CLIENT_ID);
+}
+void SaveSettings::setAnalyticsClientId(const QString& value)
+{
+    store(KEY_ANALYTICS_CLIENT_ID, value);
+}
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -27,7 +27,8 @@ public:
     static inline const QString KEY_SNELHEID = QStringLiteral("snelheid");
     static inline const QString KEY_BEVESTIGING = QStringLiteral("bevestiging");
     static inline const QString KEY_TRACK = QStringLiteral("track");
-    static inline const QString KEY_GOOGLE_ANALYTICS_QUESTION_ASKED = QStringLiteral("googleAnalyticsQuestionAsked");
+    static inline const QString KEY_GOOGLE_ANALYTICS_QUESTION_ASKED =
+        QStringLiteral("googleAnalyticsQuestionAsked");
     static inline const QString KEY_ANALYTICS_CLIENT_ID = QStringLiteral("analyticsClientId");
 
     static inline const QString DEFAULT_PLAYER_NAME = QStringLiteral("Speler");
@@ -77,4 +78,4 @@ private:
     std::optional<double> snelheid_;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -68,9 +68,9 @@ double SaveWrapper::real(const QString& key) const
     if (it == data_.constEnd() || !it->isValid())
         return std::numeric_limits<double>::quiet_NaN();
     bool ok = false;
-    const double value = it->typeId() == QMetaType::QString ? it->toString().trimmed().toDouble(&ok)
-                                                            : it->toDouble(&ok);
+    const double value =
+        it->typeId() == QMetaType::QString ? it->toString().trimmed().toDouble(&ok) : it->toDouble(&ok);
     return ok ? value : std::numeric_limits<double>::quiet_NaN();
 }
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -50,4 +50,4 @@ private:
     bool open_ = false;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

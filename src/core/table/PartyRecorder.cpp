@@ -15,7 +15,7 @@ std::array<int, 4> totalsOf(const PointsObject& p)
 {
     return {p.speler1, p.speler2, p.speler3, p.speler4};
 }
-}  // namespace
+} // namespace
 
 PartyRecorder::PartyRecorder(TableMain& table, const platform::Scheduler& scheduler,
                              TranscriptWriter::LineSink sink)
@@ -98,4 +98,4 @@ void PartyRecorder::writeScore(const ScoreRow& row)
         scoreHook_(row);
 }
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -86,4 +86,4 @@ private:
     QString violation_;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

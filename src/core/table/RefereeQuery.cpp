@@ -62,4 +62,4 @@ std::vector<C_card*> acceptedCards(const Party& party, const Player& self)
     return accepted;
 }
 
-}  // namespace tarvel
+} // namespace tarvel

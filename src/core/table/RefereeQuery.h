@@ -20,4 +20,4 @@ bool refereeAccepts(const Party& party, const Player* self, const C_card& card);
 // The cards of the human's hand the referee would accept now, in hand order.
 std::vector<C_card*> acceptedCards(const Party& party, const Player& self);
 
-}  // namespace tarvel
+} // namespace tarvel

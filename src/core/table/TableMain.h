@@ -194,7 +194,10 @@ public:
 
     // --- What the screens, tabs and tests look at ---------------------------------------------------
     // Every card put on top asks for it: kept inline.
-    scene::Node* gameScreenNode() override { return vc_.scrGame != nullptr ? vc_.scrGame->container() : nullptr; }
+    scene::Node* gameScreenNode() override
+    {
+        return vc_.scrGame != nullptr ? vc_.scrGame->container() : nullptr;
+    }
     Party* party() const { return party_.get(); }
     Room* room() const { return room_.get(); }
     Deck* deck() const;

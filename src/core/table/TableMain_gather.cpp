@@ -23,7 +23,7 @@ namespace {
 using V = ViewConstants;
 // The pile's marks are the bits of one word.
 static_assert(DECK_SIZE <= 64);
-}
+} // namespace
 
 void TableMain::allekaartenTerugBijEenNormaleManier()
 {

@@ -30,4 +30,4 @@ void GameTabs::show(Tab tab)
     emit currentTabChanged();
 }
 
-}  // namespace tarvel
+} // namespace tarvel

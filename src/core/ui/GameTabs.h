@@ -53,4 +53,4 @@ private:
     Tab current_ = Tab::Berichten;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -7,11 +7,12 @@ namespace tarvel {
 namespace {
 bool tellsOfNewRows(const QMetaMethod& signal)
 {
-    static const QMetaMethod aboutToInsert = QMetaMethod::fromSignal(&QAbstractItemModel::rowsAboutToBeInserted);
+    static const QMetaMethod aboutToInsert =
+        QMetaMethod::fromSignal(&QAbstractItemModel::rowsAboutToBeInserted);
     static const QMetaMethod inserted = QMetaMethod::fromSignal(&QAbstractItemModel::rowsInserted);
     return signal == aboutToInsert || signal == inserted;
 }
-}  // namespace
+} // namespace
 
 void ListWatchers::connected(const QMetaMethod& signal)
 {
@@ -29,4 +30,4 @@ void ListWatchers::disconnected(const QMetaMethod& signal)
         --scroll_;
 }
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -24,4 +24,4 @@ private:
     int scroll_ = 0;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

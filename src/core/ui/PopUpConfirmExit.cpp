@@ -28,4 +28,4 @@ void PopUpConfirmExit::nee()
     close();
 }
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -26,4 +26,4 @@ public:
     Q_INVOKABLE void nee();
 };
 
-}  // namespace tarvel
+} // namespace tarvel

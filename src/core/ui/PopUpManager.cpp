@@ -210,4 +210,4 @@ void PopUpManager::dropLater(std::unique_ptr<Popup> popup)
     });
 }
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -101,4 +101,4 @@ private:
     platform::Scheduler::TimerId dropTimer_ = 0;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

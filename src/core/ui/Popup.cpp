@@ -48,4 +48,4 @@ void Popup::trackGame(const QString& action) const
         vc_.tracker->trackEvent(ViewConstants::TRACKCODE_CAT_GAME, action);
 }
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -86,4 +86,4 @@ private:
     bool answered_ = false;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

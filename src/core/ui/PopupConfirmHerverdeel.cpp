@@ -28,4 +28,4 @@ void PopupConfirmHerverdeel::annuleer()
     close();
 }
 
-}  // namespace tarvel
+} // namespace tarvel

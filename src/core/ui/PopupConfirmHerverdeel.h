@@ -32,4 +32,4 @@ private:
     TableServices& table_;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

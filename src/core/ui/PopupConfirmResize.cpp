@@ -80,4 +80,4 @@ void PopupConfirmResize::undoZoom()
     opener_.resize();
 }
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -59,4 +59,4 @@ private:
     platform::Scheduler::TimerId countdownTimer_ = 0;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -31,4 +31,4 @@ void PopupConfirmStartWithoutApplyScale::annuleer()
     close();
 }
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -43,4 +43,4 @@ private:
     std::function<void()> startGame_;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -33,4 +33,4 @@ void PopupDeal::deal()
     table_.deal();
 }
 
-}  // namespace tarvel
+} // namespace tarvel

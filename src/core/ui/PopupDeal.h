@@ -44,4 +44,4 @@ private:
     int sliderCoupeer_ = FIRST_START_VALUE;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

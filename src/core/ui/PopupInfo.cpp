@@ -30,4 +30,4 @@ void PopupInfo::back()
     close();
 }
 
-}  // namespace tarvel
+} // namespace tarvel

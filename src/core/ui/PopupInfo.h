@@ -32,4 +32,4 @@ public:
     Q_INVOKABLE void back();
 };
 
-}  // namespace tarvel
+} // namespace tarvel

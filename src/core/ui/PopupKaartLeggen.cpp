@@ -43,4 +43,4 @@ void PopupKaartLeggen::nee()
     close();
 }
 
-}  // namespace tarvel
+} // namespace tarvel

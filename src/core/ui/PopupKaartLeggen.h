@@ -47,4 +47,4 @@ private:
     bool confirmationShown_ = true;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

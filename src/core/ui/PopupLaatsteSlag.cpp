@@ -14,4 +14,4 @@ void PopupLaatsteSlag::back()
     backHandler_();
 }
 
-}  // namespace tarvel
+} // namespace tarvel

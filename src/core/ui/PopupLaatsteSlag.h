@@ -28,4 +28,4 @@ private:
     std::function<void()> backHandler_;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -18,4 +18,4 @@ void PopupMessage::ok()
         clearSelection_();
 }
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -29,4 +29,4 @@ private:
     std::function<void()> clearSelection_;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

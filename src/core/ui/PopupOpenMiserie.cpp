@@ -35,4 +35,4 @@ void PopupOpenMiserie::back()
     backHandler_();
 }
 
-}  // namespace tarvel
+} // namespace tarvel

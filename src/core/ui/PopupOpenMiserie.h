@@ -34,4 +34,4 @@ private:
     std::function<void()> backHandler_;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

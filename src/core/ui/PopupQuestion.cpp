@@ -16,7 +16,7 @@ bool isSoort(int soort)
 {
     return soort >= ViewConstants::SCHOPPEN && soort <= ViewConstants::HARTEN;
 }
-}  // namespace
+} // namespace
 
 PopupQuestion::PopupQuestion(ViewConstants& vc, PopUpManager& manager, TableServices& table, QObject* parent)
     : Popup(vc, manager, QStringLiteral("PopupQuestion"), parent), table_(table)
@@ -217,4 +217,4 @@ void PopupQuestion::putCardsBack()
     }
 }
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -158,4 +158,4 @@ private:
     int gekozenSoort_ = 0;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -37,4 +37,4 @@ void ScreenGame::onShown()
         table_.setVisuals();
 }
 
-}  // namespace tarvel
+} // namespace tarvel

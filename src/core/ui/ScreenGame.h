@@ -45,4 +45,4 @@ private:
     platform::Scheduler::TimerId visualsTimer_ = 0;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -19,7 +19,7 @@ namespace tarvel {
 namespace {
 const QStringList DIFFICULTY_LABELS = {QStringLiteral("Gemakkelijk"), QStringLiteral("Normaal")};
 constexpr int NORMAL_INDEX = 1;
-}  // namespace
+} // namespace
 
 ScreenJoin::ScreenJoin(ViewConstants& vc, SaveSettings& settings, PopUpManager& manager, TableServices& table,
                        ScreenNavigator& navigator, QObject* parent)
@@ -201,4 +201,4 @@ void ScreenJoin::setLblPlayerName(const QString& text)
     emit lblPlayerNameChanged();
 }
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -138,4 +138,4 @@ private:
     platform::Scheduler::TimerId confirmTimer_ = 0;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

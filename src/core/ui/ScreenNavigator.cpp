@@ -28,4 +28,4 @@ QObject* ScreenNavigator::screen(const QString& name) const
     return it == screens_.end() ? nullptr : it->second.screen;
 }
 
-}  // namespace tarvel
+} // namespace tarvel

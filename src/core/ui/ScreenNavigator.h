@@ -40,4 +40,4 @@ private:
     QString current_;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -45,4 +45,4 @@ void ScreenVraagGoogleAnalytics::resize()
     emit sizeChanged();
 }
 
-}  // namespace tarvel
+} // namespace tarvel

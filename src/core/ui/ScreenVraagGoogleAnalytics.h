@@ -72,4 +72,4 @@ private:
     bool active_ = true;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -90,4 +90,4 @@ QHash<int, QByteArray> TabBerichten::roleNames() const
     return {{TextRole, "text"}, {PubliekRole, "publiek"}};
 }
 
-}  // namespace tarvel
+} // namespace tarvel

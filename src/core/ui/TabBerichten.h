@@ -81,4 +81,4 @@ private:
     ListWatchers watchers_{QMetaMethod::fromSignal(&TabBerichten::scrollToIndex)};
 };
 
-}  // namespace tarvel
+} // namespace tarvel

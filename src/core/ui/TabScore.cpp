@@ -104,4 +104,4 @@ QHash<int, QByteArray> TabScore::roleNames() const
     return {{TextRole, "text"}};
 }
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -75,4 +75,4 @@ private:
     ListWatchers watchers_{QMetaMethod::fromSignal(&TabScore::scrollToIndex)};
 };
 
-}  // namespace tarvel
+} // namespace tarvel

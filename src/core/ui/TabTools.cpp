@@ -166,4 +166,4 @@ void TabTools::resize()
     emit layoutRefreshed();
 }
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -144,4 +144,4 @@ private:
     platform::Scheduler::TimerId confirmTimer_ = 0;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -51,4 +51,4 @@ public:
     virtual scene::Node* gameScreenNode() = 0;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -13,4 +13,4 @@ public:
     virtual void resize() = 0;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -21,4 +21,4 @@ std::optional<QString> AttributeTable::get(const QString& name) const
     return values_.at(at);
 }
 
-}  // namespace tarvel
+} // namespace tarvel

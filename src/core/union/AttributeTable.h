@@ -20,4 +20,4 @@ private:
     QStringList values_;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -18,4 +18,4 @@ QString Client::makeClientID(int wallClockMillisecond, double randomFraction)
     return QStringLiteral("ID") + QString::number(wallClockMillisecond % 1000) + fraction;
 }
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -27,4 +27,4 @@ private:
     AttributeTable attributes_;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -15,4 +15,4 @@ public:
     virtual void setAttribute(const QString& name, const QString& value) = 0;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

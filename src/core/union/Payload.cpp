@@ -54,4 +54,4 @@ bool Payload::isEmpty() const
     return true;
 }
 
-}  // namespace tarvel
+} // namespace tarvel

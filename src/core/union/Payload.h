@@ -77,4 +77,4 @@ struct RoomMessage {
     Payload data;
 };
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -5,9 +5,9 @@
 namespace tarvel {
 
 namespace {
-constexpr std::uint64_t SCATTER = 0x9E3779B97F4A7C15ULL;  // spreads addresses that lie at even steps
+constexpr std::uint64_t SCATTER = 0x9E3779B97F4A7C15ULL; // spreads addresses that lie at even steps
 constexpr int ADDRESS_BITS = 64;
-}  // namespace
+} // namespace
 
 // Defined inline here, where all their callers are, so that they are built into them.
 inline std::size_t Room::firstSlotOf(const QChar* data)
@@ -96,8 +96,9 @@ void Room::dropRemoved()
 {
     removedDuringDelivery_ = false;
     for (auto& [name, list] : listeners_)
-        list.erase(std::remove_if(list.begin(), list.end(), [](const auto& e) { return e->removedAt != LIVE; }),
-                   list.end());
+        list.erase(
+            std::remove_if(list.begin(), list.end(), [](const auto& e) { return e->removedAt != LIVE; }),
+            list.end());
 }
 
 bool Room::hasEventListener(const QString& name) const

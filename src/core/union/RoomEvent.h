@@ -13,4 +13,4 @@ struct RoomEvent {
     static QString getStatus() { return QStringLiteral("SUCCESS"); }
 };
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -25,13 +25,13 @@ inline bool sameText(const QString& a, const QString& b)
 // and "0.") and differ in their random digits, so two of them are read from the end.
 inline bool sameClientID(const QString& a, const QString& b)
 {
-    return a.size() == b.size() && (a.constData() == b.constData() || std::equal(a.rbegin(), a.rend(), b.rbegin()));
+    return a.size() == b.size() &&
+           (a.constData() == b.constData() || std::equal(a.rbegin(), a.rend(), b.rbegin()));
 }
 
 // Whether no two of these seats' client identifiers are equal, every seat having a client.
 // Then a copy of an identifier names one seat only: the one whose text it shares.
-template <typename Seats>
-bool seatIDsDiffer(const Seats& seats)
+template <typename Seats> bool seatIDsDiffer(const Seats& seats)
 {
     for (auto a = seats.begin(); a != seats.end(); ++a) {
         if (*a == nullptr || (*a)->client == nullptr)
@@ -43,4 +43,4 @@ bool seatIDsDiffer(const Seats& seats)
     return true;
 }
 
-}  // namespace tarvel
+} // namespace tarvel
