@@ -34,7 +34,7 @@ public:
         return found;
     }
     void zetGroenVierkant(const QString& id) override { groenVierkant.push_back(id); }
-    void zetGroenVierkantOp(const Player& seat) override { groenVierkant.push_back(seat.clientID()); }
+    void zetGroenVierkant(const Player& seat) override { groenVierkant.push_back(seat.clientID()); }
     ViewConstants& viewConstants() const override { return vc_; }
 
     QString role = VC::ATT_ROLE_MASTER;

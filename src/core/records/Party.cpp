@@ -124,7 +124,7 @@ void Party::zetGroenVierkantOpHuidigeSpeler()
 {
     const Game* game = currentGame();
     if (const Player* player = game ? game->currentPlayer() : nullptr)
-        main->zetGroenVierkantOp(*player);
+        main->zetGroenVierkant(*player);
 }
 
 } // namespace tarvel

@@ -18,7 +18,7 @@ public:
     // Puts the green square on the seat with this client identifier.
     virtual void zetGroenVierkant(const QString& id) = 0;
     // The same for a seat at hand, which needs no look-up.
-    virtual void zetGroenVierkantOp(const Player& seat) = 0;
+    virtual void zetGroenVierkant(const Player& seat) = 0;
     // The table's registry: the room, the human's client, the clock and usage tracking.
     virtual ViewConstants& viewConstants() const = 0;
 };

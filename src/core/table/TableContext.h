@@ -14,11 +14,15 @@
 #include "scene/Node.h"
 #include "table/HeadlessStage.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
 namespace tarvel {
 
+class Client;
+class ComputerPlayerCode;
+class Room;
 class SaveSettings;
 class TableMain;
 
@@ -66,11 +70,16 @@ public:
     scene::Node& stage() { return stage_; }
     scene::TouchDispatcher& touch() { return touch_; }
     TableMain& table() { return *table_; }
+    Room& room() { return *room_; }
 
     // The window took a new size (device pixels): new stage, new layout.
     void resizeWindow(double width, double height) { host_.setWindowSize(width, height); }
 
 private:
+    // The room, the human's client and the three computer clients (identifiers from the wall
+    // clock's millisecond), and the three computer players, who listen from then on.
+    void seatClients(int wallClockMillisecond);
+
     platform::Scheduler scheduler_;
     platform::Tweener tweener_{scheduler_};
     std::unique_ptr<platform::Random> ownRandom_;
@@ -86,6 +95,10 @@ private:
     std::unique_ptr<SaveSettings> settings_;
     scene::Node stage_;
     HeadlessStageHost host_{vc_};
+    // The room outlives the clients and the agents listening to it, and they the table.
+    std::unique_ptr<Room> room_;
+    std::array<std::unique_ptr<Client>, 4> clients_;
+    std::array<std::unique_ptr<ComputerPlayerCode>, 3> agents_;
     std::unique_ptr<TableMain> table_;
     scene::TouchDispatcher touch_{&stage_};
 };

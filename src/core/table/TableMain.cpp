@@ -1,5 +1,6 @@
-// The shell of the table master: the room, the clients and the computer players it builds,
-// the display layers, and the small services every other part of it uses.
+// The shell of the table master: the display layers, the table start, the room's messages
+// handed to the part of the table they concern, the green square, and the small services
+// every part uses.
 #include "table/TableMain.h"
 
 #include "V_constants.h"
@@ -11,9 +12,12 @@
 #include "platform/Tweener.h"
 #include "records/Party.h"
 #include "records/Player.h"
+#include "rules/DealRules.h"
+#include "rules/TableLayout.h"
 #include "settings/SaveSettings.h"
 #include "ui/PopUpConfirmExit.h"
 #include "ui/PopUpManager.h"
+#include "ui/PopupConfirmHerverdeel.h"
 #include "ui/ScreenGame.h"
 #include "ui/ScreenJoin.h"
 #include "ui/ScreenNavigator.h"
@@ -27,14 +31,13 @@
 namespace tarvel {
 
 namespace {
-const QString COMPUTER_NAMEN[3] = {QStringLiteral("Jan-01"), QStringLiteral("Jef-02"),
-                                   QStringLiteral("Jos-03")};
-}
+using V = ViewConstants;
+const QString NUL = QStringLiteral("0");
+} // namespace
 
-TableMain::TableMain(ViewConstants& vc, V_constants& v, int wallClockMillisecond) : vc_(vc), v_(v)
+TableMain::TableMain(ViewConstants& vc, V_constants& v) : vc_(vc), v_(v)
 {
     vc_.TABLE_MAIN = this;
-    setupClients(wallClockMillisecond);
     fuzzy.visible = false;
     fuzzy.alpha = 0;
     addChild(&content);
@@ -46,62 +49,17 @@ TableMain::~TableMain()
 {
     if (vc_.TABLE_MAIN == this)
         vc_.TABLE_MAIN = nullptr;
-    if (room_)
+    if (Room* room = vc_.ROOM)
         for (const QString& name :
-             {ViewConstants::MSG_DEAL_CARD, ViewConstants::MSG_NEXT_PLAYER, ViewConstants::MSG_SET_TROEF,
-              ViewConstants::MSG_KAARTEN_VERDEELD, ViewConstants::MSG_PLAY_CARD,
-              ViewConstants::MSG_VRAAG_GA_JE_ERVOOR, ViewConstants::MSG_NEW_GAME,
-              ViewConstants::MSG_ANTWOORD_GA_JE_ERVOOR, ViewConstants::MSG_SHOW_DEAL_BUTTON,
-              ViewConstants::MSG_KAARTEN_TERUG_BIJEEN, ViewConstants::MSG_COMPUTER_DEAL,
-              ViewConstants::MSG_FOUT_OPNIEUW_HERVERDELEN})
-            room_->removeEventListener(name, this);
-    // The rounds, the party and the agents let go of the room before it goes.
-    rondvraag_.reset();
-    afgelopenRondes_.clear();
-    party_.reset();
-    for (auto& agent : agents_)
-        agent.reset();
-}
-
-void TableMain::setupClients(int wallClockMillisecond)
-{
-    platform::Random& random = *vc_.random;
-    self_client_ = std::make_unique<Client>(wallClockMillisecond, random);
-    computer1_ = std::make_unique<Client>(wallClockMillisecond, random);
-    computer2_ = std::make_unique<Client>(wallClockMillisecond, random);
-    computer3_ = std::make_unique<Client>(wallClockMillisecond, random);
-    vc_.SELF = self_client_.get();
-    vc_.COMPUTER1 = computer1_.get();
-    vc_.COMPUTER2 = computer2_.get();
-    vc_.COMPUTER3 = computer3_.get();
-
-    Client* clients[3] = {computer1_.get(), computer2_.get(), computer3_.get()};
-    for (std::size_t i = 0; i < agents_.size(); ++i) {
-        ComputerContext context{vc_, v_, [this] { return snelheid(); },
-                                [this] { return iAantalErvoorgaanGeboden_; },
-                                [this] {
-                                    return std::vector<IClient*>{self_client_.get(), computer1_.get(),
-                                                                 computer2_.get(), computer3_.get()};
-                                }};
-        agents_[i] = std::make_unique<ComputerPlayerCode>(QString::number(i + 1), clients[i],
-                                                          COMPUTER_NAMEN[i], std::move(context));
-    }
-    vc_.COMPUTER1CODE = agents_[0].get();
-    vc_.COMPUTER2CODE = agents_[1].get();
-    vc_.COMPUTER3CODE = agents_[2].get();
-
-    room_ = std::make_unique<Room>();
-    vc_.ROOM = room_.get();
-    v_.room = room_.get();
-    for (Client* client : {self_client_.get(), computer1_.get(), computer2_.get(), computer3_.get()})
-        room_->join(client);
-    for (auto& agent : agents_)
-        agent->startTableForReal();
+             {V::MSG_DEAL_CARD, V::MSG_NEXT_PLAYER, V::MSG_SET_TROEF, V::MSG_KAARTEN_VERDEELD,
+              V::MSG_PLAY_CARD, V::MSG_VRAAG_GA_JE_ERVOOR, V::MSG_NEW_GAME, V::MSG_ANTWOORD_GA_JE_ERVOOR,
+              V::MSG_SHOW_DEAL_BUTTON, V::MSG_KAARTEN_TERUG_BIJEEN, V::MSG_COMPUTER_DEAL,
+              V::MSG_FOUT_OPNIEUW_HERVERDELEN})
+            room->removeEventListener(name, this);
 }
 
 void TableMain::onStageReady()
 {
-    score_.clear();
     deck_ = std::make_unique<Deck>();
     vc_.deck = deck_.get();
     buildLayout();
@@ -113,6 +71,159 @@ void TableMain::buildLayout()
 {
     popupManager_ = std::make_unique<PopUpManager>(vc_, *vc_.saveSettings, &fuzzy, &overlay);
     vc_.popupManager = popupManager_.get();
+}
+
+void TableMain::startTableWithMessage()
+{
+    if (party_)
+        return;
+    Room& room = *vc_.ROOM;
+    vc_.screenJoin = nullptr;
+    const QString* attributes[4] = {&V::ATT_CL1, &V::ATT_CL2, &V::ATT_CL3, &V::ATT_CL4};
+    const auto& occupants = room.getOccupants();
+    for (std::size_t i = 0; i < occupants.size() && i < 4; ++i)
+        room.setAttribute(*attributes[i], occupants[i]->getClientID());
+    setCardPosSelfEnCardSpatiering();
+
+    selectievierkant_ = std::make_unique<scene::Node>(scene::Node::Kind::Picture);
+    selectievierkant_->setTexture(QStringLiteral("selectievierkant"));
+    selectievierkant_->touchable = false;
+    selectievierkant_->alpha = rules::GROEN_VIERKANT_ALPHA;
+
+    party_ = std::make_unique<Party>(*this);
+    vc_.PARTY = party_.get();
+    std::unique_ptr<Player>* seats[4] = {&party_->player1, &party_->player2, &party_->player3,
+                                         &party_->player4};
+    for (std::size_t i = 0; i < 4; ++i)
+        *seats[i] =
+            std::make_unique<Player>(static_cast<int>(i), i < occupants.size() ? occupants[i] : nullptr);
+    party_->setRoom(&room);
+
+    selfID_ = party_->player1->clientID();
+    for (std::size_t i = 0; i < 4; ++i)
+        if ((*seats[i])->clientID() == selfID_ && self_ == nullptr) {
+            self_ = seats[i]->get();
+            selfI_ = static_cast<int>(i);
+        }
+
+    showGameScreen();
+    registerListeners();
+    setPlayerPositions();
+
+    Deck& deck = *deck_;
+    if (deck.cards.empty())
+        deck.cards = deck.cardsOrig;
+    rules::schudden(deck.cards, *vc_.random);
+    later(perSpeed(START_SHUFFLE_AGAIN_MS), [this] { rules::schudden(deck_->cards, *vc_.random); });
+    later(perSpeed(START_SHUFFLE_LAST_MS), [this] { rules::schudden(deck_->cards, *vc_.random); });
+
+    makePlayerLabels();
+    for (C_card* card : deck.cards) {
+        card->setPosition(rules::BEFORE_FIRST_DEAL.x, rules::BEFORE_FIRST_DEAL.y);
+        card->onTouch = [this, card](const scene::TouchEvent& event) { touchHandlerCard(card, event); };
+    }
+    party_->start();
+    later(perSpeed(FIRST_DEAL_REQUEST_MS), [this] { sendMsgShowDealButtons(); });
+    resize();
+    later(RESIZE_AGAIN_MS, [this] { resize(); });
+}
+
+// Each message of the table master goes to the part of the table it concerns; the order in
+// which they are registered is the order the room keeps.
+void TableMain::registerListeners()
+{
+    Room& room = *vc_.ROOM;
+    const auto on = [this, &room](const QString& name, auto handler) {
+        room.addEventListener(name, this, [this, handler](const RoomMessage& m) { handler(*this, m); });
+    };
+    on(V::MSG_DEAL_CARD, [](TableMain& t, const RoomMessage& m) { t.dealing_.msgDealCardListener(m); });
+    on(V::MSG_NEXT_PLAYER, [](TableMain& t, const RoomMessage& m) { t.msgNextPlayerListener(m); });
+    on(V::MSG_SET_TROEF, [](TableMain& t, const RoomMessage& m) { t.msgSetTroefListener(m); });
+    on(V::MSG_KAARTEN_VERDEELD, [](TableMain& t, const RoomMessage& m) { t.msgKaartenVerdeeldListener(m); });
+    on(V::MSG_PLAY_CARD, [](TableMain& t, const RoomMessage& m) { t.tricks_.msgPlayCardListener(m); });
+    on(V::MSG_VRAAG_GA_JE_ERVOOR,
+       [](TableMain& t, const RoomMessage& m) { t.bidding_.msgVraagGaJeErvoorListener(m); });
+    on(V::MSG_NEW_GAME, [](TableMain& t, const RoomMessage& m) { t.bidding_.msgNewGameListener(m); });
+    on(V::MSG_ANTWOORD_GA_JE_ERVOOR,
+       [](TableMain& t, const RoomMessage& m) { t.bidding_.msgAntwoordGaJeErvoorListener2(m); });
+    on(V::MSG_SHOW_DEAL_BUTTON, [](TableMain& t, const RoomMessage& m) { t.dealing_.msgShowDealButtons(m); });
+    on(V::MSG_KAARTEN_TERUG_BIJEEN, [](TableMain& t, const RoomMessage& m) { t.msgKaartenTerugBijeen(m); });
+    on(V::MSG_COMPUTER_DEAL, [](TableMain& t, const RoomMessage& m) { t.dealing_.msgComputerDeal(m); });
+    on(V::MSG_FOUT_OPNIEUW_HERVERDELEN,
+       [](TableMain& t, const RoomMessage& m) { t.dealing_.msgFoutOpnieuwHerverdelen(m); });
+}
+
+void TableMain::msgKaartenVerdeeldListener(const RoomMessage& message)
+{
+    const QString laatsteNaam = message.data.var(1).text();
+    bidding_.kaartenVerdeeld(message, laatsteNaam);
+    dealing_.kaartenVerdeeld(getClientCard(laatsteNaam));
+}
+
+void TableMain::msgKaartenTerugBijeen(const RoomMessage& message)
+{
+    if (!party_)
+        return;
+    bidding_.dropRondvraag();
+    dealing_.msgKaartenTerugBijeen(message);
+}
+
+void TableMain::msgNextPlayerListener(const RoomMessage& message)
+{
+    QString made;
+    const Player* sender = getClientPlayer(message.data.var(2).textIn(made));
+    if (sender != nullptr && sender->role() == V::ATT_ROLE_MASTER)
+        zetGroenVierkant(message.data.var(1).textIn(made));
+}
+
+void TableMain::msgSetTroefListener(const RoomMessage& message)
+{
+    const Player* sender = getClientPlayer(message.data.var(2).text());
+    if (sender != nullptr && sender->role() == V::ATT_ROLE_MASTER)
+        setTroefSymbol(message.data.var(1).toInt());
+}
+
+void TableMain::zetGroenVierkant(const QString& sPlayerID)
+{
+    vc_.playerIDGroeneVierkant = sPlayerID;
+    placeGreenSquare(getClientPlayer(sPlayerID));
+}
+
+void TableMain::zetGroenVierkant(const Player& seat)
+{
+    // With four different identifiers a seat's own identifier names that seat and no other;
+    // otherwise the look-up decides, as for an identifier from a message.
+    if (!party_ || !party_->seatIDsDiffer) {
+        zetGroenVierkant(seat.clientID());
+        return;
+    }
+    vc_.playerIDGroeneVierkant = seat.clientID();
+    placeGreenSquare(&seat);
+}
+
+void TableMain::placeGreenSquare(const Player* seat)
+{
+    if (seat == nullptr || !selectievierkant_)
+        return;
+    onTop(selectievierkant_.get());
+    selectievierkant_->alpha = rules::GROEN_VIERKANT_ALPHA;
+    selectievierkant_->touchable = false;
+    const rules::LayoutPoint p = rules::groenVierkantPoint({seat->position.x, seat->position.y});
+    selectievierkant_->setPosition(p.x, p.y);
+}
+
+void TableMain::clickHerverdeel()
+{
+    trackGame(V::TRACKCODE_EVENT_HERVERDEEL_BUTTON);
+    if (popupManager_)
+        popupManager_->addPopUp(std::make_unique<PopupConfirmHerverdeel>(vc_, *popupManager_, *this));
+}
+
+void TableMain::clearTrickCounters()
+{
+    for (scene::Node* label : {lblSlagenTeam1_.get(), lblSlagenTeam2_.get()})
+        if (label)
+            label->text = NUL;
 }
 
 const QString& TableMain::selfRole() const
@@ -172,9 +283,10 @@ void TableMain::removePopup()
 
 ComputerPlayerCode* TableMain::computer(int nummer) const
 {
-    if (nummer < 1 || nummer > static_cast<int>(agents_.size()))
+    ComputerPlayerCode* agents[3] = {vc_.COMPUTER1CODE, vc_.COMPUTER2CODE, vc_.COMPUTER3CODE};
+    if (nummer < 1 || nummer > 3)
         return nullptr;
-    return agents_[static_cast<std::size_t>(nummer - 1)].get();
+    return agents[nummer - 1];
 }
 
 void TableMain::exitGame()
@@ -183,9 +295,11 @@ void TableMain::exitGame()
         popupManager_->addPopUp(std::make_unique<PopUpConfirmExit>(vc_, *popupManager_));
 }
 
-platform::Scheduler& TableMain::clock() const
+void TableMain::cancelTimer(platform::Scheduler::TimerId& id)
 {
-    return *vc_.scheduler;
+    if (id != 0)
+        vc_.scheduler->cancel(id);
+    id = 0;
 }
 
 void TableMain::moveTo(scene::Node* node, double seconds, scene::Point to, double delaySeconds)
@@ -213,11 +327,6 @@ void TableMain::print(const QString& text, bool publiek)
 {
     if (textScreen_)
         textScreen_->print(text, publiek);
-}
-
-void TableMain::printLog(const QString& text, bool publiek)
-{
-    print(text, publiek);
 }
 
 QString TableMain::naamVan(const Player* player) const

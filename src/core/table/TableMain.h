@@ -1,6 +1,7 @@
 // The human's side of the table and the root of its display: it seats the four clients,
 // deals, runs the bidding round, referees the human's cards, resolves the tricks, books the
-// score and lays the table out. Its work is split by concern over the TableMain_*.cpp files.
+// score and lays the table out. Dealing, bidding, the human's play and the tricks are parts of
+// it that keep their own state; the rest of the game talks to the table master.
 #pragma once
 
 #include "ViewConstants.h"
@@ -10,9 +11,13 @@
 #include "rules/LogPhrases.h"
 #include "scene/Node.h"
 #include "settings/SaveSettings.h"
+#include "table/DealController.h"
+#include "table/HumanPlay.h"
 #include "table/RondVraag.h"
+#include "table/TableBidding.h"
 #include "table/TableEntities.h"
-#include "table/WinnerLines.h"
+#include "table/TableTimings.h"
+#include "table/TricksAndScore.h"
 #include "ui/ScreenGame.h"
 #include "ui/TableServices.h"
 #include "platform/Scheduler.h"
@@ -55,40 +60,12 @@ struct RoomMessage;
 struct V_constants;
 struct ViewConstants;
 
-class TableMain final : public scene::Node, public PartyHost, public TableServices, public RondVraag::Host {
+class TableMain final : public scene::Node,
+                        public PartyHost,
+                        public TableServices,
+                        public RondVraag::Host,
+                        public TableTimings {
 public:
-    // Delays in milliseconds (movements in seconds) at speed 1; those marked so are divided by
-    // the speed setting, the others are fixed.
-    static constexpr double START_SHUFFLE_AGAIN_MS = 10;       // / snelheid
-    static constexpr double START_SHUFFLE_LAST_MS = 25;        // / snelheid
-    static constexpr double FIRST_DEAL_REQUEST_MS = 1000;      // / snelheid
-    static constexpr double RESIZE_AGAIN_MS = 1000;            // fixed
-    static constexpr double COMPUTER_DEAL_GUARD_MS = 10000;    // fixed
-    static constexpr double DEAL_FLIGHT_S = 1;                 // / snelheid
-    static constexpr double DEAL_FAN_STEP_S = 0.1;             // per card of the hand, / snelheid
-    static constexpr double LAATSTE_KAART_DELAY_MS = 2500;     // / snelheid
-    static constexpr double LAATSTE_KAART_HEEN_S = 0.9;        // fixed
-    static constexpr double LAATSTE_KAART_TERUG_S = 0.9;       // / snelheid
-    static constexpr double LAATSTE_KAART_TERUG_NA_S = 1.9;    // / snelheid
-    static constexpr double GATHER_FLIGHT_S = 1;               // / snelheid
-    static constexpr double GATHER_SHUFFLE_AGAIN_MS = 10;      // fixed
-    static constexpr double GATHER_SHUFFLE_LAST_MS = 25;       // fixed
-    static constexpr double NAAR_HET_MIDDEN_MS = 200;          // / snelheid
-    static constexpr double NAAR_HET_MIDDEN_S = 0.5;           // / snelheid
-    static constexpr double HERVERDEEL_DEAL_REQUEST_MS = 1000; // / snelheid
-    static constexpr double TERUG_LEGGEN_MS = 100;             // / snelheid
-    static constexpr double TERUG_LEGGEN_S = 1;                // / snelheid
-    static constexpr double THROW_S = 0.1;                     // fixed, exponential ease-out
-    static constexpr double PLAY_FLIGHT_S = 1;                 // / snelheid
-    static constexpr double PILE_DELAY_S = 3;                  // / snelheid
-    static constexpr double PILE_FLIGHT_S = 1;                 // / snelheid
-    static constexpr double FACE_DOWN_MS = 2500;               // / snelheid
-    static constexpr double NIEUW_SPELLEKE_MS = 4000;          // / snelheid
-    static constexpr double LAATSTE_SLAG_FLIGHT_S = 1;         // / snelheid
-    static constexpr double OPEN_MISERIE_TERUG_S = 1;          // / snelheid
-    static constexpr double CENTER_POPUP_AGAIN_MS = 250;       // fixed
-    static constexpr int THROW_HISTORY = 4;
-
     static constexpr std::uint32_t FUZZY_COLOR = 0xFF333333;
     static constexpr double FUZZY_SIZE = 100;
     static constexpr double TAB_BAR_Y = 480;
@@ -104,9 +81,9 @@ public:
 
     enum class Tab { Berichten, Score, Tools };
 
-    // Builds the room, the four clients (their identifiers from the wall clock's millisecond)
-    // and the three computer players, and lets them listen; then the display layers.
-    TableMain(ViewConstants& vc, V_constants& v, int wallClockMillisecond);
+    // The room, the four clients and the three computer players are seated already (the table
+    // context makes them and keeps them in the registry); this makes the display layers.
+    TableMain(ViewConstants& vc, V_constants& v);
     ~TableMain() override;
 
     // On the stage: the deck, the popup manager and the screens; the join screen shows.
@@ -130,7 +107,7 @@ public:
         return clientPlayerByText(id);
     }
     void zetGroenVierkant(const QString& sPlayerID) override;
-    void zetGroenVierkantOp(const Player& seat) override;
+    void zetGroenVierkant(const Player& seat) override;
     ViewConstants& viewConstants() const override { return vc_; }
     void openBerichten();
     void openScore();
@@ -144,44 +121,45 @@ public:
     C_card* getClientCard(const QString& naam) const;
 
     // --- Dealing --------------------------------------------------------------------------------
-    void sendMsgShowDealButtons() override;
-    void deal() override;
+    void sendMsgShowDealButtons() override { dealing_.sendMsgShowDealButtons(); }
+    void deal() override { dealing_.deal(); }
     void setTroefSymbol(int soort);
     void setTroefSymbolSilent(int soort);
-    void allekaartenTerugBijEenNormaleManier();
+    void allekaartenTerugBijEenNormaleManier() { dealing_.allekaartenTerugBijEenNormaleManier(); }
     void clickHerverdeel() override;
-    void doHerverdeel() override;
-    void nieuwSpelleke();
+    void doHerverdeel() override { dealing_.doHerverdeel(); }
+    void nieuwSpelleke() { dealing_.nieuwSpelleke(); }
+    bool dealBinnen10sec() const { return dealing_.dealBinnen10sec(); }
 
     // --- Bidding --------------------------------------------------------------------------------
-    void popUpQuestionStartVraag(const QString& mode, const QString& aantal, const QString& laatsteKaart,
-                                 const QString& soortGeboden);
-    void newRoundNaTeamsVerdeeld(Team team1, Team team2);
-    int iAantalErvoorgaanGeboden() const override { return iAantalErvoorgaanGeboden_; }
-    QString troefLaatsteKaart() const override { return troefLaatsteKaart_; }
-    QString troefSoortGeboden() const override { return troefSoortGeboden_; }
-    void setTroefSoortGeboden(const QString& soort) override { troefSoortGeboden_ = soort; }
-    const QString& hoogsteModeGeboden() const { return hoogsteModeGeboden_; }
-    const QString& hoogsteAantalTroevenGeboden() const { return hoogsteAantalTroevenGeboden_; }
-    RondVraag* rondvraag() const { return rondvraag_.get(); }
-    void printLog(const QString& text, bool publiek) override;
+    int iAantalErvoorgaanGeboden() const override { return bidding_.bid().iAantalErvoorgaanGeboden; }
+    QString troefLaatsteKaart() const override { return bidding_.bid().troefLaatsteKaart; }
+    QString troefSoortGeboden() const override { return bidding_.bid().troefSoortGeboden; }
+    void setTroefSoortGeboden(const QString& soort) override { bidding_.bid().troefSoortGeboden = soort; }
+    const QString& hoogsteModeGeboden() const { return bidding_.bid().hoogsteModeGeboden; }
+    const QString& hoogsteAantalTroevenGeboden() const { return bidding_.bid().hoogsteAantalTroevenGeboden; }
+    RondVraag* rondvraag() const { return bidding_.rondvraag(); }
+    void printLog(const QString& text, bool publiek) override { print(text, publiek); }
 
     // --- Playing a card ---------------------------------------------------------------------------
-    void touchHandlerCard(C_card* card, const scene::TouchEvent& event);
-    bool checkKaart(C_card* card);
-    void kaartTerugLeggen(C_card* card);
-    void kaartLeggenJa() override;
-    void kaartLeggenNee() override;
-    void legKaart(C_card* card);
-    void reOrderCards();
-    C_card* kaartLeggenKaart() const { return kaartLeggenKaart_; }
+    void touchHandlerCard(C_card* card, const scene::TouchEvent& event)
+    {
+        humanPlay_.touchHandlerCard(card, event);
+    }
+    bool checkKaart(C_card* card) { return humanPlay_.checkKaart(card); }
+    void kaartTerugLeggen(C_card* card) { humanPlay_.kaartTerugLeggen(card); }
+    void kaartLeggenJa() override { humanPlay_.kaartLeggenJa(); }
+    void kaartLeggenNee() override { humanPlay_.kaartLeggenNee(); }
+    void legKaart(C_card* card) { humanPlay_.legKaart(card); }
+    void reOrderCards() { humanPlay_.reOrderCards(); }
+    C_card* kaartLeggenKaart() const { return humanPlay_.kaartLeggenKaart(); }
 
     // --- Tricks and scoring -------------------------------------------------------------------------
-    void laatsteSlagInzien() override;
-    void laatsteSlagTerug();
-    bool checkSoloEnMiserie() const;
-    void geefpuntenAanTeam(int team, int punten);
-    const std::vector<PointsObject>& score() const { return score_; }
+    void laatsteSlagInzien() override { tricks_.laatsteSlagInzien(); }
+    void laatsteSlagTerug() { tricks_.laatsteSlagTerug(); }
+    bool checkSoloEnMiserie() const { return tricks_.checkSoloEnMiserie(); }
+    void geefpuntenAanTeam(int team, int punten) { tricks_.geefpuntenAanTeam(team, punten); }
+    const std::vector<PointsObject>& score() const { return tricks_.score(); }
 
     // --- Layout -----------------------------------------------------------------------------------------
     void resize();
@@ -199,7 +177,7 @@ public:
         return vc_.scrGame != nullptr ? vc_.scrGame->container() : nullptr;
     }
     Party* party() const { return party_.get(); }
-    Room* room() const { return room_.get(); }
+    Room* room() const { return vc_.ROOM; }
     Deck* deck() const;
     PopUpManager* popupManager() const;
     Popup* popupOpen() const;
@@ -220,22 +198,20 @@ public:
     ScreenNavigator* navigator() const { return navigator_.get(); }
     ScreenGame* scrGame() const { return screenGame_.get(); }
     ComputerPlayerCode* computer(int nummer) const;
-    bool dealBinnen10sec() const { return dealBinnen10sec_; }
 
-    scene::Node content;
-    WitteVierkant fuzzy{FUZZY_SIZE, FUZZY_SIZE, FUZZY_COLOR};
-    scene::Node overlay;
-
-private:
-    // Shell (TableMain.cpp, TableMain_screens.cpp).
-    void setupClients(int wallClockMillisecond);
-    void buildLayout();
-    void setupScreens();
-    void completeLayout();
-    void buildTabs();
-    void showGameScreen();
-    void resizeScreens();
-    void makePlayerLabels();
+    // --- What the table's parts share ----------------------------------------------------------------
+    DealController& dealing() { return dealing_; }
+    TableBidding& bidding() { return bidding_; }
+    HumanPlay& humanPlay() { return humanPlay_; }
+    TricksAndScore& tricks() { return tricks_; }
+    // The four seats, 0 to 3, from the moment they are made (before the party lists them).
+    std::array<Player*, 4> seats() const;
+    QString naamVan(const Player* player) const;
+    void print(const QString& text, bool publiek = true);
+    void print(const rules::LogLine& line) { print(line.text, line.publiek); }
+    void trackGame(const QString& action) const;
+    // Both trick counters read 0 again.
+    void clearTrickCounters();
     // Every delay and move reads it: kept inline.
     double snelheid() const
     {
@@ -247,7 +223,8 @@ private:
     {
         return clock().singleShot(ms, std::forward<F>(callback));
     }
-    platform::Scheduler& clock() const;
+    platform::Scheduler& clock() const { return *vc_.scheduler; }
+    void cancelTimer(platform::Scheduler::TimerId& id);
     // Most moves want no word when they land: those pass no callback at all.
     void moveTo(scene::Node* node, double seconds, scene::Point to, double delaySeconds = 0);
     void moveTo(scene::Node* node, double seconds, scene::Point to, double delaySeconds,
@@ -257,81 +234,36 @@ private:
         if (scene::Node* screen = gameScreenNode())
             screen->addChild(node);
     }
-    void trackGame(const QString& action) const;
-    void print(const QString& text, bool publiek = true);
-    void print(const rules::LogLine& line) { print(line.text, line.publiek); }
-    QString naamVan(const Player* player) const;
+
+    scene::Node content;
+    WitteVierkant fuzzy{FUZZY_SIZE, FUZZY_SIZE, FUZZY_COLOR};
+    scene::Node overlay;
+
+private:
+    // Shell (TableMain.cpp, TableMain_screens.cpp).
+    void buildLayout();
+    void setupScreens();
+    void completeLayout();
+    void buildTabs();
+    void showGameScreen();
+    void resizeScreens();
+    void makePlayerLabels();
     // getClientPlayer for an identifier that shares no seat's text.
     Player* clientPlayerByText(const QString& id) const;
-    // The four seats, 0 to 3, from the moment they are made (before the party lists them).
-    std::array<Player*, 4> seats() const;
-
-    // Table start (TableMain_start.cpp).
     void registerListeners();
-    void msgComputerDeal(const RoomMessage& message);
-    void doComputerDeal();
-    void resetDealBinnen10Sec();
-
-    // Dealing (TableMain_deal.cpp).
-    void msgShowDealButtons(const RoomMessage& message);
-    void dealMetCoupe(int coupe);
-    void sendHands(std::array<std::vector<C_card*>, 4>& hands, C_card* laatste);
-    void msgDealCardListener(const RoomMessage& message);
     void msgKaartenVerdeeldListener(const RoomMessage& message);
-    void laatsteKaartLatenZien(C_card* card, std::uint64_t epoch);
     void msgSetTroefListener(const RoomMessage& message);
-    void drukKaartenAf();
-
-    // Gathering and redealing (TableMain_gather.cpp).
-    // inPile has a bit per card by its place in the deck: whether the pile holds it already.
-    void steekKaartTerugInDeck(C_card* card, std::uint64_t& inPile);
-    void gatherCard(C_card* card, scene::Point midden);
-    void kaartenFfNaarHetMidden();
-    void msgFoutOpnieuwHerverdelen(const RoomMessage& message);
-    void msgKaartenTerugBijeen(const RoomMessage& message);
-    void emptyHands();
-    void cancelTimer(platform::Scheduler::TimerId& id);
-
-    // Bidding (TableMain_bidding.cpp).
-    void msgVraagGaJeErvoorListener(const RoomMessage& message);
-    void msgAntwoordGaJeErvoorListener2(const RoomMessage& message);
-    void msgNewGameListener(const RoomMessage& message);
-    void dropRondvraag();
-    void plaatsGroenVierkant(const Player* seat);
-    void printNieuwSpel(const Game& game, const Team& team1, const Team& team2);
-    void toonOpenMiserie(Player& declarer);
-
-    // Playing a card (TableMain_play.cpp).
-    void touchBegan(C_card* card, const scene::TouchEvent& event);
-    void touchEnded(C_card* card, const scene::TouchEvent& event);
-    void gooiKaart(C_card* card);
-    void toonOpenMiserieView();
-    void openMiserieTerug();
     void msgNextPlayerListener(const RoomMessage& message);
-
-    // Tricks and scoring (TableMain_tricks.cpp).
-    void msgPlayCardListener(const RoomMessage& message);
-    void placePlayedCard(C_card* card, const RoomMessage& message);
-    void resolveTrick(Game& game);
-    int slagLeggen(C_card* winner, Game& game);
-    void endOfGame(Game& game);
-    void setSlagenLabels(const Game& game);
+    void msgKaartenTerugBijeen(const RoomMessage& message);
+    // Puts the green square on the seat's place; the seat is named already.
+    void placeGreenSquare(const Player* seat);
 
     // Layout (TableMain_layout.cpp).
     void computeSeatPoints();
     void shiftTable();
-    void placeHomePoints();
 
     ViewConstants& vc_;
     V_constants& v_;
-
-    // Made while the table is built, in this order; the room outlives the agents listening to it.
-    std::unique_ptr<Room> room_;
-    std::unique_ptr<Client> self_client_;
-    std::unique_ptr<Client> computer1_;
-    std::unique_ptr<Client> computer2_;
-    std::unique_ptr<Client> computer3_;
-    std::array<std::unique_ptr<ComputerPlayerCode>, 3> agents_;
 
     std::unique_ptr<Deck> deck_;
     std::unique_ptr<PopUpManager> popupManager_;
@@ -344,7 +276,6 @@ private:
     Player* self_ = nullptr;
     int selfI_ = 0;
     QString selfID_;
-    std::vector<PointsObject> score_;
 
     // The game screen's controls, built by setVisuals.
     bool visualsBuilt_ = false;
@@ -364,38 +295,11 @@ private:
     std::array<scene::Point, 4> txtPos_{};
     Tab shownTab_ = Tab::Berichten;
 
-    // Bidding.
-    std::unique_ptr<RondVraag> rondvraag_;
-    std::vector<std::unique_ptr<RondVraag>> afgelopenRondes_;
-    platform::Scheduler::TimerId dropRondesTimer_ = 0;
-    platform::Scheduler::TimerId vraagTimer_ = 0;
-    std::uint64_t rondeNummer_ = 0;
-    QString hoogsteModeGeboden_;
-    QString hoogsteAantalTroevenGeboden_;
-    QString troefLaatsteKaart_;
-    QString troefSoortGeboden_;
-    int iAantalErvoorgaanGeboden_ = 0;
-    QPointer<PopupQuestion> popUpQuestion_;
-
-    // Dealing. Each deal request gets a number, so a computer's request that the guard held
-    // back is carried out once, and only while it is still the request in force.
-    bool dealBinnen10sec_ = false;
-    std::uint64_t dealVerzoek_ = 0;
-    std::uint64_t gedeeldVoorVerzoek_ = 0;
-    std::optional<std::uint64_t> vastgehoudenVerzoek_;
-    QPointer<PopupDeal> popUpDeal_;
-    platform::Scheduler::TimerId nieuwSpellekeTimer_ = 0;
-    platform::Scheduler::TimerId herverdeelTimer_ = 0;
-    // Counts every gathering and deal, so a card's delayed move from before is dropped.
-    std::uint64_t tafelEpoch_ = 0;
-
-    // Playing.
-    C_card* kaartLeggenKaart_ = nullptr;
-    QPointer<PopupKaartLeggen> popupKaartLeggen_;
-    QPointer<PopupOpenMiserie> popupOpenMiserie_;
-    QPointer<PopupLaatsteSlag> popupLaatsteSlag_;
-    std::vector<C_card*> laatsteSlagKaarten_;
-    WinnerLines winnerLines_;
+    // The table's parts, each with its own state.
+    DealController dealing_{*this, vc_};
+    TableBidding bidding_{*this, vc_};
+    HumanPlay humanPlay_{*this, vc_};
+    TricksAndScore tricks_{*this, vc_};
 };
 
 } // namespace tarvel

@@ -1,11 +1,12 @@
 // The fixed controls of the game screen: the carpet, the trump symbol, the trick counters, the
-// table, the tab bar with its three tabs and the seat names.
+// table, the tab bar with its three tabs, the seat names and the trump shown.
 #include "table/TableMain.h"
 
 #include "Utils.h"
 #include "ViewConstants.h"
 #include "records/Party.h"
 #include "records/Player.h"
+#include "rules/LogPhrases.h"
 #include "rules/TableLayout.h"
 #include "settings/SaveSettings.h"
 #include "ui/PopUpManager.h"
@@ -21,6 +22,22 @@ namespace tarvel {
 namespace {
 using V = ViewConstants;
 const QString CARPET_TEXTURE = QStringLiteral("redCarpet500x500");
+
+const char* bigSuitTexture(int soort)
+{
+    switch (soort) {
+    case V::SCHOPPEN:
+        return "schoppenBig";
+    case V::KLAVEREN:
+        return "klaverenBig";
+    case V::RUITEN:
+        return "ruitenBig";
+    case V::HARTEN:
+        return "hartenBig";
+    default:
+        return nullptr;
+    }
+}
 
 std::unique_ptr<scene::Node> label(const QString& text)
 {
@@ -118,6 +135,27 @@ void TableMain::openTools()
     shownTab_ = Tab::Tools;
     if (onTabChanged)
         onTabChanged();
+}
+
+void TableMain::setTroefSymbol(int soort)
+{
+    print(rules::troefRegel(soort));
+    setTroefSymbolSilent(soort);
+}
+
+void TableMain::setTroefSymbolSilent(int soort)
+{
+    vc_.huidigeTroef = soort;
+    if (!troefSymbool_)
+        return;
+    troefSymbool_->removeChildren();
+    if (const char* texture = bigSuitTexture(soort)) {
+        troefImage_ = std::make_unique<scene::Node>(scene::Node::Kind::Picture);
+        troefImage_->setTexture(QLatin1String(texture));
+        troefImage_->glow = true;
+        troefImage_->touchable = false;
+        troefSymbool_->addChild(troefImage_.get());
+    }
 }
 
 void TableMain::doBackgroundCarpet()

@@ -1,6 +1,4 @@
-// Every card played reaches the table here: it is placed, the turn moves on, a full trick is
-// won and piled, and the game ends after the last trick or early, with its points booked.
-#include "table/TableMain.h"
+#include "table/TricksAndScore.h"
 
 #include "ViewConstants.h"
 #include "cards/C_card.h"
@@ -14,6 +12,7 @@
 #include "rules/Scoring.h"
 #include "rules/TableLayout.h"
 #include "rules/TrickRules.h"
+#include "table/TableMain.h"
 #include "ui/PopUpManager.h"
 #include "ui/PopupLaatsteSlag.h"
 #include "ui/TabScore.h"
@@ -28,6 +27,7 @@ namespace tarvel {
 
 namespace {
 using V = ViewConstants;
+using T = TableTimings;
 constexpr std::size_t CARDS_PER_TRICK = 4;
 // A card's place in the deck fits a byte: a trick's four places fit one word.
 constexpr std::uint32_t BITS_PER_PLACE = 8;
@@ -41,14 +41,17 @@ int tricksOf(const Game& game, std::size_t team)
 
 } // namespace
 
-void TableMain::msgPlayCardListener(const RoomMessage& message)
+TricksAndScore::TricksAndScore(TableMain& table, ViewConstants& vc) : table_(table), vc_(vc) {}
+
+void TricksAndScore::msgPlayCardListener(const RoomMessage& message)
 {
-    Game* game = party_ ? party_->currentGame() : nullptr;
+    Party* party = table_.party();
+    Game* game = party != nullptr ? party->currentGame() : nullptr;
     // A card still on its way when the game was closed (a redeal) changes nothing.
     if (game == nullptr || game->gameAfgesloten || game->currentRound() == nullptr)
         return;
     QString made;
-    C_card* card = getClientCard(message.data.var(1).textIn(made));
+    C_card* card = table_.getClientCard(message.data.var(1).textIn(made));
     if (card == nullptr || card->opTafel || card->inSlag)
         return;
     placePlayedCard(card, message);
@@ -65,25 +68,26 @@ void TableMain::msgPlayCardListener(const RoomMessage& message)
     resolveTrick(*game);
 }
 
-void TableMain::placePlayedCard(C_card* card, const RoomMessage& message)
+void TricksAndScore::placePlayedCard(C_card* card, const RoomMessage& message)
 {
     card->omDraaienNaarVoorkant(true);
     card->opTafel = true;
-    onTop(card);
-    const double tableWidth = tafel_ ? tafel_->tableWidth() : 0;
-    const scene::Point table = tafel_ ? tafel_->position() : scene::Point{};
+    table_.onTop(card);
+    const Table* tafel = table_.tafel();
+    const double tableWidth = tafel ? tafel->tableWidth() : 0;
+    const scene::Point table = tafel ? tafel->position() : scene::Point{};
     const rules::LayoutPoint p =
         rules::verRekenKaartPos(message.data.var(2).number(), message.data.var(3).number(), tableWidth);
-    moveTo(card, perSpeed(PLAY_FLIGHT_S), {table.x + p.x, table.y + p.y});
+    table_.moveTo(card, table_.perSpeed(T::PLAY_FLIGHT_S), {table.x + p.x, table.y + p.y});
 }
 
-void TableMain::resolveTrick(Game& game)
+void TricksAndScore::resolveTrick(Game& game)
 {
     Round& trick = *game.currentRound();
     const int winnerIndex = rules::winningCardIndexOf(trick.cards, game.troef());
     C_card* winner = trick.cards[static_cast<std::size_t>(winnerIndex)];
     const int seat = winner->owner != nullptr ? winner->owner->i : -1;
-    print(winnerLines_.line(naamVan(winner->owner), seat, winner->deckIndex, winner->naam));
+    table_.print(winnerLines_.line(table_.naamVan(winner->owner), seat, winner->deckIndex, winner->naam));
     slagLeggen(winner, game);
     if (game.rounds.size() < static_cast<std::size_t>(rules::TRICKS_PER_GAME) && checkSoloEnMiserie()) {
         game.newRound();
@@ -94,7 +98,7 @@ void TableMain::resolveTrick(Game& game)
     endOfGame(game);
 }
 
-int TableMain::slagLeggen(C_card* winner, Game& game)
+int TricksAndScore::slagLeggen(C_card* winner, Game& game)
 {
     int t = 0;
     for (std::size_t team = 0; team < game.teams.size(); ++team) {
@@ -106,7 +110,7 @@ int TableMain::slagLeggen(C_card* winner, Game& game)
     Round* trick = game.currentRound();
     if (static_cast<std::size_t>(t) < game.teams.size())
         game.teams[static_cast<std::size_t>(t)].slagen.push_back(trick);
-    party_->laatsteSlag = trick;
+    table_.party()->laatsteSlag = trick;
     // The four cards turn face down at the same moment, so one timer turns them all. It keeps
     // two words itself: the gathering the trick belongs to and the cards by their place in the
     // deck, a byte each (a byte without a card stays NO_PLACE).
@@ -115,83 +119,87 @@ int TableMain::slagLeggen(C_card* winner, Game& game)
         C_card* card = trick->cards[i];
         card->startPos = {pile.x, pile.y};
         card->inSlag = true;
-        moveTo(card, perSpeed(PILE_FLIGHT_S), card->startPos, perSpeed(PILE_DELAY_S));
+        table_.moveTo(card, table_.perSpeed(T::PILE_FLIGHT_S), card->startPos,
+                      table_.perSpeed(T::PILE_DELAY_S));
         const auto shift = static_cast<std::uint32_t>(i) * BITS_PER_PLACE;
         places = (places & ~(NO_PLACE << shift)) | (card->deckIndex << shift);
     }
-    const auto gathering = static_cast<std::uint32_t>(tafelEpoch_);
-    later(perSpeed(FACE_DOWN_MS), [this, places, gathering] {
-        if (gathering != static_cast<std::uint32_t>(tafelEpoch_))
+    const auto gathering = static_cast<std::uint32_t>(table_.dealing().epoch());
+    table_.later(table_.perSpeed(T::FACE_DOWN_MS), [this, places, gathering] {
+        if (gathering != static_cast<std::uint32_t>(table_.dealing().epoch()))
             return;
         for (std::uint32_t shift = 0; shift < CARDS_PER_TRICK * BITS_PER_PLACE; shift += BITS_PER_PLACE) {
             const std::uint32_t place = (places >> shift) & NO_PLACE;
             if (place == NO_PLACE)
                 continue;
-            C_card* slagKaart = deck_->cardsOrig[place];
+            C_card* slagKaart = table_.deck()->cardsOrig[place];
             if (slagKaart->inSlag)
                 slagKaart->omDraaienNaarAchterkant();
         }
     });
     setSlagenLabels(game);
-    print(rules::teamSlagRegel(t + 1));
-    if (troefSymbool_)
-        onTop(troefSymbool_.get());
+    table_.print(rules::teamSlagRegel(t + 1));
+    if (scene::Node* troef = table_.troefSymbool())
+        table_.onTop(troef);
     return t;
 }
 
-void TableMain::setSlagenLabels(const Game& game)
+void TricksAndScore::setSlagenLabels(const Game& game)
 {
-    if (lblSlagenTeam1_)
-        lblSlagenTeam1_->text = rules::numberText(tricksOf(game, 0));
-    if (lblSlagenTeam2_)
-        lblSlagenTeam2_->text = rules::numberText(tricksOf(game, 1));
+    if (scene::Node* label = table_.lblSlagenTeam1())
+        label->text = rules::numberText(tricksOf(game, 0));
+    if (scene::Node* label = table_.lblSlagenTeam2())
+        label->text = rules::numberText(tricksOf(game, 1));
 }
 
-bool TableMain::checkSoloEnMiserie() const
+bool TricksAndScore::checkSoloEnMiserie() const
 {
-    const Game* game = party_ ? party_->currentGame() : nullptr;
+    const Party* party = table_.party();
+    const Game* game = party != nullptr ? party->currentGame() : nullptr;
     if (game == nullptr)
         return true;
     return rules::checkSoloEnMiserie(game->mode, tricksOf(*game, 0), tricksOf(*game, 1));
 }
 
-void TableMain::geefpuntenAanTeam(int team, int punten)
+void TricksAndScore::geefpuntenAanTeam(int team, int punten)
 {
-    Game* game = party_ ? party_->currentGame() : nullptr;
+    Party* party = table_.party();
+    Game* game = party != nullptr ? party->currentGame() : nullptr;
     if (game == nullptr || team < 0 || static_cast<std::size_t>(team) >= game->teams.size())
         return;
     for (Player* player : game->teams[static_cast<std::size_t>(team)].players)
         player->points += punten;
 }
 
-void TableMain::endOfGame(Game& game)
+void TricksAndScore::endOfGame(Game& game)
 {
     const rules::GameScore score =
-        rules::scoreGame(game.mode, tricksOf(game, 0), hoogsteAantalTroevenGeboden_.toInt());
-    print(rules::teamSpelRegel(score.declaringWon ? 1 : 2));
+        rules::scoreGame(game.mode, tricksOf(game, 0), table_.hoogsteAantalTroevenGeboden().toInt());
+    table_.print(rules::teamSpelRegel(score.declaringWon ? 1 : 2));
     geefpuntenAanTeam(0, score.declaring);
     geefpuntenAanTeam(1, score.other);
     game.gameAfgesloten = true;
-    const auto seat = seats();
+    const auto seat = table_.seats();
     PointsObject row{seat[0]->points, seat[1]->points, seat[2]->points, seat[3]->points,
                      QDateTime::currentDateTime()};
-    if (scoreBord_)
-        scoreBord_->addItem(row);
+    if (TabScore* sheet = table_.scoreBord())
+        sheet->addItem(row);
     score_.push_back(row);
-    cancelTimer(nieuwSpellekeTimer_);
-    nieuwSpellekeTimer_ = later(perSpeed(NIEUW_SPELLEKE_MS), [this] { nieuwSpelleke(); });
+    table_.dealing().nieuwSpellekeLater(table_.perSpeed(T::NIEUW_SPELLEKE_MS));
 }
 
-void TableMain::laatsteSlagInzien()
+void TricksAndScore::laatsteSlagInzien()
 {
-    const Round* slag = party_ ? party_->laatsteSlag : nullptr;
-    if (slag == nullptr || slag->cards.empty() || !popupManager_ ||
+    const Party* party = table_.party();
+    const Round* slag = party != nullptr ? party->laatsteSlag : nullptr;
+    PopUpManager* popups = table_.popupManager();
+    if (slag == nullptr || slag->cards.empty() || popups == nullptr ||
         !std::all_of(slag->cards.begin(), slag->cards.end(), [](const C_card* c) { return c->inSlag; }))
         return;
-    trackGame(V::TRACKCODE_EVENT_LAATSTE_SLAG_BUTTON);
-    auto view = std::make_unique<PopupLaatsteSlag>(vc_, *popupManager_);
+    table_.trackGame(V::TRACKCODE_EVENT_LAATSTE_SLAG_BUTTON);
+    auto view = std::make_unique<PopupLaatsteSlag>(vc_, *popups);
     view->setBackHandler([this] { laatsteSlagTerug(); });
-    popupLaatsteSlag_ = popupManager_->addPopUp(std::move(view));
+    popupLaatsteSlag_ = popups->addPopUp(std::move(view));
     const rules::LaatsteSlagGeometry g =
         rules::laatsteSlagGeometry(vc_.tableStageWidth, vc_.tableStageHeight);
     laatsteSlagKaarten_.assign(slag->cards.begin(), slag->cards.end());
@@ -200,7 +208,7 @@ void TableMain::laatsteSlagInzien()
         vc_.tweener->removeTweens(card);
         popupLaatsteSlag_->cardsHolder()->addChild(card);
         card->omDraaienNaarVoorkant(true);
-        vc_.tweener->to(card, perSpeed(LAATSTE_SLAG_FLIGHT_S),
+        vc_.tweener->to(card, table_.perSpeed(T::LAATSTE_SLAG_FLIGHT_S),
                         {{platform::TweenProperty::X, g.x[i]},
                          {platform::TweenProperty::Y, g.y},
                          {platform::TweenProperty::ScaleX, g.width / scene::CARD_SIZE.width},
@@ -208,14 +216,14 @@ void TableMain::laatsteSlagInzien()
     }
 }
 
-void TableMain::laatsteSlagTerug()
+void TricksAndScore::laatsteSlagTerug()
 {
     if (popupLaatsteSlag_)
-        popupManager_->removePopUp(popupLaatsteSlag_);
+        table_.popupManager()->removePopUp(popupLaatsteSlag_);
     for (C_card* card : laatsteSlagKaarten_) {
-        onTop(card);
+        table_.onTop(card);
         card->omDraaienNaarAchterkant();
-        vc_.tweener->to(card, perSpeed(LAATSTE_SLAG_FLIGHT_S),
+        vc_.tweener->to(card, table_.perSpeed(T::LAATSTE_SLAG_FLIGHT_S),
                         {{platform::TweenProperty::X, card->startPos.x},
                          {platform::TweenProperty::Y, card->startPos.y},
                          {platform::TweenProperty::ScaleX, 1},

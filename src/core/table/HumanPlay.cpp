@@ -1,6 +1,4 @@
-// The human plays by dragging a card onto the table: the drag, the referee, putting a refused
-// card back, the confirmation, the throw, and the open-miserie view of the declarer's hand.
-#include "table/TableMain.h"
+#include "table/HumanPlay.h"
 
 #include "ViewConstants.h"
 #include "cards/C_card.h"
@@ -10,9 +8,10 @@
 #include "records/Player.h"
 #include "rules/DealRules.h"
 #include "rules/Referee.h"
-#include "table/RefereeQuery.h"
 #include "rules/TableLayout.h"
 #include "settings/SaveSettings.h"
+#include "table/RefereeQuery.h"
+#include "table/TableMain.h"
 #include "ui/PopUpManager.h"
 #include "ui/PopupKaartLeggen.h"
 #include "ui/PopupOpenMiserie.h"
@@ -24,6 +23,7 @@ namespace tarvel {
 
 namespace {
 using V = ViewConstants;
+using T = TableTimings;
 
 scene::Point minus(scene::Point a, scene::Point b)
 {
@@ -31,7 +31,9 @@ scene::Point minus(scene::Point a, scene::Point b)
 }
 } // namespace
 
-void TableMain::touchHandlerCard(C_card* card, const scene::TouchEvent& event)
+HumanPlay::HumanPlay(TableMain& table, ViewConstants& vc) : table_(table), vc_(vc) {}
+
+void HumanPlay::touchHandlerCard(C_card* card, const scene::TouchEvent& event)
 {
     if (card == nullptr || !card->voorkant.visible || card->inSlag)
         return;
@@ -40,7 +42,7 @@ void TableMain::touchHandlerCard(C_card* card, const scene::TouchEvent& event)
         touchBegan(card, event);
         return;
     case scene::TouchPhase::Moved: {
-        scene::Node* screen = gameScreenNode();
+        scene::Node* screen = table_.gameScreenNode();
         const scene::Point finger = screen ? screen->globalToLocal(event.stage) : event.stage;
         card->setPosition(minus(finger, card->localStartPos));
         card->vorigePos.push_back(card->position());
@@ -52,44 +54,46 @@ void TableMain::touchHandlerCard(C_card* card, const scene::TouchEvent& event)
     }
 }
 
-void TableMain::touchBegan(C_card* card, const scene::TouchEvent& event)
+void HumanPlay::touchBegan(C_card* card, const scene::TouchEvent& event)
 {
-    onTop(card);
-    scene::Node* screen = gameScreenNode();
+    table_.onTop(card);
+    scene::Node* screen = table_.gameScreenNode();
     const scene::Point finger = screen ? screen->globalToLocal(event.stage) : event.stage;
     const scene::Point taken = card->globalToLocal(event.stage);
     card->localStartPos = taken;
     card->setPosition(minus(finger, taken));
     card->vorigePos = {card->position()};
     card->omDraaienNaarVoorkant();
-    const Game* game = party_ ? party_->currentGame() : nullptr;
-    if (hoogsteModeGeboden_ == V::MODE_OPEN_MISERIE && game != nullptr && card->owner != self_ &&
-        !card->opTafel)
+    const Party* party = table_.party();
+    const Game* game = party != nullptr ? party->currentGame() : nullptr;
+    if (table_.hoogsteModeGeboden() == V::MODE_OPEN_MISERIE && game != nullptr &&
+        card->owner != table_.getSelf() && !card->opTafel)
         toonOpenMiserieView();
 }
 
-void TableMain::touchEnded(C_card* card, const scene::TouchEvent& event)
+void HumanPlay::touchEnded(C_card* card, const scene::TouchEvent& event)
 {
-    scene::Node* screen = gameScreenNode();
+    scene::Node* screen = table_.gameScreenNode();
     const scene::Point finger = screen ? screen->globalToLocal(event.stage) : event.stage;
     card->setPosition(minus(finger, card->localStartPos));
     const bool lagOpTafel = card->opTafel;
     if (!lagOpTafel) {
-        const bool opDeTafel = tafel_ && card->boundsIn(screen).intersects(tafel_->boundsIn(screen));
+        const Table* tafel = table_.tafel();
+        const bool opDeTafel = tafel && card->boundsIn(screen).intersects(tafel->boundsIn(screen));
         if (!opDeTafel) {
             kaartTerugLeggen(card);
         } else if (checkKaart(card)) {
             kaartLeggenKaart_ = card;
+            PopUpManager& popups = *table_.popupManager();
             if (PopupKaartLeggen::asks(*vc_.saveSettings)) {
-                auto popup =
-                    std::make_unique<PopupKaartLeggen>(vc_, *popupManager_, *vc_.saveSettings, *this);
+                auto popup = std::make_unique<PopupKaartLeggen>(vc_, popups, *vc_.saveSettings, table_);
                 popup->setTxtKaart(card->naam);
-                popupKaartLeggen_ = popupManager_->addPopUp(std::move(popup));
-                centerPopup(popupKaartLeggen_);
+                popupKaartLeggen_ = popups.addPopUp(std::move(popup));
+                table_.centerPopup(popupKaartLeggen_);
             } else {
                 // What the dialog does when it is made with confirmations off, without making it.
                 kaartLeggenJa();
-                popupManager_->closeUnshown();
+                popups.closeUnshown();
             }
         } else {
             kaartTerugLeggen(card);
@@ -97,10 +101,10 @@ void TableMain::touchEnded(C_card* card, const scene::TouchEvent& event)
     }
     // A card played on release is on its way to its place on the table; that move decides.
     if (lagOpTafel || !card->opTafel)
-        gooiKaart(card);
+        throwCard(card);
 }
 
-void TableMain::gooiKaart(C_card* card)
+void HumanPlay::throwCard(C_card* card)
 {
     const auto& history = card->vorigePos;
     const scene::Point position = card->position();
@@ -116,32 +120,34 @@ void TableMain::gooiKaart(C_card* card)
     options.ease = platform::Ease::ExponentialOut;
     options.onComplete = [this] { reOrderCards(); };
     vc_.tweener->to(
-        card, THROW_S,
+        card, T::THROW_S,
         {{platform::TweenProperty::X, position.x + dx}, {platform::TweenProperty::Y, position.y + dy}},
         std::move(options));
 }
 
-bool TableMain::checkKaart(C_card* card)
+bool HumanPlay::checkKaart(C_card* card)
 {
-    const rules::RefereeVerdict verdict = rules::checkKaart(refereeInput(party_.get(), self_, *card));
+    const rules::RefereeVerdict verdict =
+        rules::checkKaart(refereeInput(table_.party(), table_.getSelf(), *card));
     for (const rules::LogLine& line : verdict.lines)
-        print(line);
+        table_.print(line);
     return verdict.accepted;
 }
 
-void TableMain::kaartTerugLeggen(C_card* card)
+void HumanPlay::kaartTerugLeggen(C_card* card)
 {
     if (card == nullptr)
         return;
-    const std::uint64_t epoch = tafelEpoch_;
-    later(perSpeed(TERUG_LEGGEN_MS), [this, card, epoch] {
-        if (epoch != tafelEpoch_)
+    const std::uint64_t epoch = table_.dealing().epoch();
+    table_.later(table_.perSpeed(T::TERUG_LEGGEN_MS), [this, card, epoch] {
+        if (epoch != table_.dealing().epoch())
             return;
-        moveTo(card, perSpeed(TERUG_LEGGEN_S), card->startPos, 0, [this] { reOrderCards(); });
+        table_.moveTo(card, table_.perSpeed(T::TERUG_LEGGEN_S), card->startPos, 0,
+                      [this] { reOrderCards(); });
     });
 }
 
-void TableMain::kaartLeggenJa()
+void HumanPlay::kaartLeggenJa()
 {
     C_card* card = kaartLeggenKaart_;
     if (card == nullptr)
@@ -150,69 +156,64 @@ void TableMain::kaartLeggenJa()
     legKaart(card);
 }
 
-void TableMain::kaartLeggenNee()
+void HumanPlay::kaartLeggenNee()
 {
     kaartTerugLeggen(kaartLeggenKaart_);
 }
 
-void TableMain::legKaart(C_card* card)
+void HumanPlay::legKaart(C_card* card)
 {
-    const scene::Point table = tafel_ ? tafel_->position() : scene::Point{};
+    const Table* tafel = table_.tafel();
+    const scene::Point table = tafel ? tafel->position() : scene::Point{};
     RoomMessage message{V::MSG_PLAY_CARD, {}};
     message.data.var(1) = card->naam;
     message.data.var(2) = (card->x - table.x) * rules::PLAY_CARD_SCALE;
     message.data.var(3) = (card->y - table.y) * rules::PLAY_CARD_SCALE;
-    message.data.var(4) = selfID_;
-    room_->dispatchEvent(message);
+    message.data.var(4) = table_.selfID();
+    table_.room()->dispatchEvent(message);
 }
 
-void TableMain::reOrderCards()
+void HumanPlay::reOrderCards()
 {
-    if (self_ == nullptr)
+    Player* self = table_.getSelf();
+    if (self == nullptr)
         return;
-    rules::orderKaarten(self_->cards);
+    rules::orderKaarten(self->cards);
     int index = 0;
-    for (C_card* card : self_->cards) {
+    for (C_card* card : self->cards) {
         card->indexOnPlayer = index++;
-        if (card->parent() == gameScreenNode())
-            onTop(card);
+        if (card->parent() == table_.gameScreenNode())
+            table_.onTop(card);
     }
 }
 
-void TableMain::msgNextPlayerListener(const RoomMessage& message)
+void HumanPlay::toonOpenMiserieView()
 {
-    QString made;
-    const Player* sender = getClientPlayer(message.data.var(2).textIn(made));
-    if (sender != nullptr && sender->role() == V::ATT_ROLE_MASTER)
-        zetGroenVierkant(message.data.var(1).textIn(made));
-}
-
-void TableMain::toonOpenMiserieView()
-{
-    const Game* game = party_->currentGame();
-    if (game->teams.empty() || game->teams[0].players.empty() || !popupManager_)
+    const Game* game = table_.party()->currentGame();
+    PopUpManager* popups = table_.popupManager();
+    if (game->teams.empty() || game->teams[0].players.empty() || popups == nullptr)
         return;
-    auto view = std::make_unique<PopupOpenMiserie>(vc_, *popupManager_);
+    auto view = std::make_unique<PopupOpenMiserie>(vc_, *popups);
     view->showCards(game->teams[0].players.front());
     view->setBackHandler([this] { openMiserieTerug(); });
-    popupOpenMiserie_ = popupManager_->addPopUp(std::move(view));
-    centerPopup(popupOpenMiserie_);
+    popupOpenMiserie_ = popups->addPopUp(std::move(view));
+    table_.centerPopup(popupOpenMiserie_);
 }
 
-void TableMain::openMiserieTerug()
+void HumanPlay::openMiserieTerug()
 {
     PopupOpenMiserie* view = popupOpenMiserie_;
     if (view == nullptr)
         return;
     // The dialog answers once and is dropped, which unwires its button.
     Player* shown = view->player();
-    popupManager_->removePopUp(view);
+    table_.popupManager()->removePopUp(view);
     if (shown == nullptr)
         return;
     for (C_card* card : shown->cards) {
-        onTop(card);
+        table_.onTop(card);
         card->setScale(1);
-        moveTo(card, perSpeed(OPEN_MISERIE_TERUG_S), card->startPos);
+        table_.moveTo(card, table_.perSpeed(T::OPEN_MISERIE_TERUG_S), card->startPos);
     }
 }
 
