@@ -1,4 +1,5 @@
 #include "FlowDriver.h"
+#include "computer/ComputerPlayerCode.h"
 #include "table/Hands.h"
 
 #include "ui/PopupDeal.h"
@@ -115,6 +116,33 @@ TEST(Redeal, InTheWindowAfterAGameLeadsToExactlyOneDeal)
     EXPECT_EQ(t.count(V::MSG_KAARTEN_VERDEELD), 2);
     EXPECT_TRUE(handsWhole(t)) << "no later gathering took the cards of the new deal";
     EXPECT_EQ(dealerOf(t.sent(V::MSG_SHOW_DEAL_BUTTON).back()), t.party().players[1]->clientID());
+}
+
+TEST(Redeal, WhileAComputerDealerThinksItDealsOnlyOnTheRedealsRequest)
+{
+    TableFixture t(easy(hoog()));
+    FlowDriver d(t, {{{Bid::Miserie}}});
+    t.startAndDeal();
+    ASSERT_TRUE(d.playGame());
+    // The next deal is asked of the computer at seat 1; it is still thinking.
+    ASSERT_TRUE(t.runUntil([&] { return t.count(V::MSG_SHOW_DEAL_BUTTON) == 2; }));
+    // The redeal comes just before its answer, which then arrives before the redeal's request.
+    t.advance(ComputerPlayerCode::DEAL_REQUEST_DELAY / SPEED - 100);
+    ASSERT_EQ(t.count(V::MSG_COMPUTER_DEAL), 0);
+    ASSERT_TRUE(t.human().pressRedeal());
+    t.advance(60 * 1000);
+    EXPECT_EQ(t.count(V::MSG_SHOW_DEAL_BUTTON), 3);
+    EXPECT_EQ(t.count(V::MSG_KAARTEN_VERDEELD), 2) << "one deal after the redeal";
+    const auto lastOf = [&](const QString& type) {
+        for (std::size_t i = t.messages.size(); i-- > 0;)
+            if (t.messages[i].type == type)
+                return i;
+        return t.messages.size();
+    };
+    EXPECT_LT(lastOf(V::MSG_SHOW_DEAL_BUTTON), lastOf(V::MSG_KAARTEN_VERDEELD))
+        << "the deal answers the redeal's own request, not the one from before";
+    EXPECT_LT(lastOf(V::MSG_KAARTEN_VERDEELD), lastOf(V::MSG_VRAAG_GA_JE_ERVOOR));
+    EXPECT_TRUE(handsWhole(t));
 }
 
 TEST(Redeal, ARequestTheGuardHeldBackIsDealtOnceWhenTheGuardLapses)

@@ -348,6 +348,9 @@ void DealController::msgKaartenTerugBijeen(const RoomMessage&)
     // The cards are gathered now: the gathering planned after the last game must not take
     // the cards of a deal made in between.
     table_.cancelTimer(nieuwSpellekeTimer_);
+    // A computer dealer's answer to the request from before must not deal these cards: the
+    // next request names the dealer again.
+    withdrawRequest();
     table_.deck()->cards.clear();
     allekaartenTerugBijEenNormaleManier();
     emptyHands();
