@@ -60,10 +60,6 @@ SuitCounts countSuits(const std::vector<SuitValue>& hand)
 RefereeVerdict checkKaart(const RefereeInput& in, Lines lines)
 {
     RefereeVerdict verdict;
-    if (lines == Lines::Without) {
-        verdict.accepted = mayPlay(in);
-        return verdict;
-    }
     if (!in.gameExists) {
         if (lines == Lines::With)
             verdict.lines.push_back({SPEL_NOG_NIET_BEZIG, false});
@@ -86,6 +82,11 @@ RefereeVerdict checkKaart(const RefereeInput& in, Lines lines)
     }
     verdict.accepted = accepted && in.cardIsOwn;
     return verdict;
+}
+
+bool mayPlay(const RefereeInput& in)
+{
+    return checkKaart(in, Lines::Without).accepted;
 }
 
 } // namespace tarvel::rules

@@ -64,22 +64,8 @@ enum class Lines { With, Without };
 RefereeVerdict checkKaart(const RefereeInput& in, Lines lines = Lines::With);
 
 // The verdict alone, as checkKaart gives it without lines: the question the human's helpers ask
-// about every card of the hand, kept inline.
-inline bool mayPlay(const RefereeInput& in)
-{
-    if (!in.gameExists || in.gameClosed || !in.cardIsOwn || !in.ownersTurn)
-        return false;
-    if (in.firstTrick && !in.ledSuit) {
-        // The lead to the first trick: in troel the ace of trumps only; otherwise no trump
-        // unless the hand holds nothing else.
-        if (in.mode == TableVocabulary::MODE_Troel)
-            return in.card.soort == in.troef && in.card.value == TableVocabulary::AAS;
-        const bool onlyTrumps = in.ownerHand.total > 0 && in.ownerHand.of(in.troef) == in.ownerHand.total;
-        return in.card.soort != in.troef || onlyTrumps;
-    }
-    // Follow the suit led while the hand holds it.
-    return !in.ledSuit || in.card.soort == *in.ledSuit || in.ownerHand.of(*in.ledSuit) == 0;
-}
+// about every card of the hand.
+bool mayPlay(const RefereeInput& in);
 
 inline const QString NIET_AAN_ZET = QStringLiteral("U was niet aan zet!");
 inline const QString SPEL_NOG_NIET_BEZIG = QStringLiteral("U was niet aan zet! Het spel is nog niet bezig.");
