@@ -17,7 +17,6 @@
 #include "ui/TabTools.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQmlEngine>
@@ -137,7 +136,7 @@ void TarvelSinglePlayerMain::startTable()
     options.windowHeight = window.height();
     options.fullScreenWidth = screen.width();
     options.fullScreenHeight = screen.height();
-    options.wallClockMs = QDateTime::currentMSecsSinceEpoch();
+    options.wallClock = &wallClock_;
     options.store = store_.get();
     analytics_->useFor(options);
     context_ = std::make_unique<TableContext>(options);

@@ -6,6 +6,7 @@
 #include "StageGeometry.h"
 #include "StageHost.h"
 #include "TableViewModel.h"
+#include "platform/WallClock.h"
 
 #include <QObject>
 #include <QPointer>
@@ -92,6 +93,7 @@ private:
     std::unique_ptr<QQuickView> view_;
     StageGeometry geometry_;
     std::unique_ptr<platform::KeyValueStore> store_;
+    platform::SystemWallClock wallClock_;
     std::unique_ptr<AnalyticsSetup> analytics_;
     std::unique_ptr<TableContext> context_;
     std::unique_ptr<TableTranscript> transcript_;

@@ -15,6 +15,7 @@ class Scheduler;
 class Tweener;
 class Random;
 class Quitter;
+class WallClock;
 } // namespace platform
 
 namespace tarvel {
@@ -88,6 +89,7 @@ struct ViewConstants : TableVocabulary {
     platform::Random* random = nullptr;
     platform::Quitter* quitter = nullptr;
     platform::AnalyticsClient* tracker = nullptr;
+    platform::WallClock* wallClock = nullptr;
 
     // The window's stage and the logical stage (in device pixels, and after the zoom).
     StageHost* MAIN = nullptr;

@@ -200,6 +200,8 @@ TEST(ContractFlow, EveryContractIsSetUpPlayedAndScoredByTheRules)
                   gewonnen ? "Team 1 heeft het spelletje gewonnen." : "Team 2 heeft het spelletje gewonnen.");
         ASSERT_EQ(t.main().score().size(), 1u);
         EXPECT_EQ(t.main().score()[0].speler1, c.points[0]);
+        // Stamped by the table's wall clock, which stands still here, not by the system's.
+        EXPECT_EQ(t.main().score()[0].datetime, t.context().wallClock().now());
         EXPECT_EQ(t.main().scoreBord()->scoreList().size(), 2);
     }
 }

@@ -29,12 +29,16 @@ TableContext::TableContext(TableOptions options)
     if (options.quitter == nullptr)
         ownQuitter_ = std::make_unique<platform::RecordingQuitter>();
     quitter_ = options.quitter ? options.quitter : ownQuitter_.get();
+    if (options.wallClock == nullptr)
+        ownWallClock_ = std::make_unique<platform::FixedWallClock>(options.wallClockMs);
+    wallClock_ = options.wallClock ? options.wallClock : ownWallClock_.get();
 
     vc_.scheduler = &scheduler_;
     vc_.tweener = &tweener_;
     vc_.random = random_;
     vc_.quitter = quitter_;
     vc_.tracker = analytics_;
+    vc_.wallClock = wallClock_;
     vc_.MAIN = &host_;
     vc_.stageWidth = options.windowWidth;
     vc_.stageHeight = options.windowHeight;
@@ -45,7 +49,7 @@ TableContext::TableContext(TableOptions options)
     // The display starts: the logical stage exists before its root object is made.
     vc_.TABLE_STAGE = &stage_;
     host_.onStageResize();
-    seatClients(static_cast<int>(options.wallClockMs % MS_PER_SECOND));
+    seatClients();
     table_ = std::make_unique<TableMain>(vc_, v_);
     stage_.addChild(table_.get());
     table_->onStageReady();
@@ -59,8 +63,9 @@ TableContext::~TableContext()
     vc_.saveSettings = nullptr;
 }
 
-void TableContext::seatClients(int wallClockMillisecond)
+void TableContext::seatClients()
 {
+    const auto wallClockMillisecond = static_cast<int>(wallClock_->now().toMSecsSinceEpoch() % MS_PER_SECOND);
     for (auto& client : clients_)
         client = std::make_unique<Client>(wallClockMillisecond, *random_);
     vc_.SELF = clients_[0].get();

@@ -11,6 +11,7 @@
 #include "platform/Random.h"
 #include "platform/Scheduler.h"
 #include "platform/Tweener.h"
+#include "platform/WallClock.h"
 #include "scene/Node.h"
 #include "table/HeadlessStage.h"
 
@@ -36,7 +37,9 @@ struct TableOptions {
     double windowHeight = 900;
     double fullScreenWidth = 0;
     double fullScreenHeight = 0;
-    // The wall clock when the clients are made; their identifiers carry its milliseconds.
+    // The wall clock; stays the caller's. Without one the table's own clock stands still at
+    // wallClockMs. The clients' identifiers carry its milliseconds, the score rows its date.
+    platform::WallClock* wallClock = nullptr;
     std::int64_t wallClockMs = 0;
     // Services; each stays the caller's. Without one the table uses its own: settings in
     // memory, usage events recorded, a quit only counted.
@@ -58,6 +61,7 @@ public:
     platform::KeyValueStore& store() { return *store_; }
     platform::AnalyticsClient& analytics() { return *analytics_; }
     platform::Quitter& quitter() { return *quitter_; }
+    platform::WallClock& wallClock() { return *wallClock_; }
     // The table's own services, when none was given.
     platform::RecordingAnalyticsClient* recordedAnalytics() { return ownAnalytics_.get(); }
     platform::RecordingQuitter* recordedQuitter() { return ownQuitter_.get(); }
@@ -78,7 +82,7 @@ public:
 private:
     // The room, the human's client and the three computer clients (identifiers from the wall
     // clock's millisecond), and the three computer players, who listen from then on.
-    void seatClients(int wallClockMillisecond);
+    void seatClients();
 
     platform::Scheduler scheduler_;
     platform::Tweener tweener_{scheduler_};
@@ -86,10 +90,12 @@ private:
     std::unique_ptr<platform::MemoryKeyValueStore> ownStore_;
     std::unique_ptr<platform::RecordingAnalyticsClient> ownAnalytics_;
     std::unique_ptr<platform::RecordingQuitter> ownQuitter_;
+    std::unique_ptr<platform::FixedWallClock> ownWallClock_;
     platform::Random* random_ = nullptr;
     platform::KeyValueStore* store_ = nullptr;
     platform::AnalyticsClient* analytics_ = nullptr;
     platform::Quitter* quitter_ = nullptr;
+    platform::WallClock* wallClock_ = nullptr;
     ViewConstants vc_;
     V_constants v_;
     std::unique_ptr<SaveSettings> settings_;

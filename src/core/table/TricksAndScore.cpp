@@ -4,6 +4,7 @@
 #include "cards/C_card.h"
 #include "cards/Deck.h"
 #include "platform/Tweener.h"
+#include "platform/WallClock.h"
 #include "records/Game.h"
 #include "records/Party.h"
 #include "records/Player.h"
@@ -17,8 +18,6 @@
 #include "ui/PopupLaatsteSlag.h"
 #include "ui/TabScore.h"
 #include "union/Room.h"
-
-#include <QDateTime>
 
 #include <algorithm>
 #include <array>
@@ -181,7 +180,7 @@ void TricksAndScore::endOfGame(Game& game)
     game.gameAfgesloten = true;
     const auto seat = table_.seats();
     PointsObject row{seat[0]->points, seat[1]->points, seat[2]->points, seat[3]->points,
-                     QDateTime::currentDateTime()};
+                     vc_.wallClock != nullptr ? vc_.wallClock->now() : QDateTime()};
     if (TabScore* sheet = table_.scoreBord())
         sheet->addItem(row);
     score_.push_back(row);

@@ -1,0 +1,10 @@
+#include "platform/WallClock.h"
+
+namespace platform {
+
+QDateTime SystemWallClock::now() const
+{
+    return QDateTime::currentDateTime();
+}
+
+} // namespace platform
