@@ -9,9 +9,10 @@
 #include "table/TableMain.h"
 #include "ui/TabTools.h"
 
+#include "support/TestFiles.h"
+
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -22,24 +23,14 @@ namespace tarvel {
 namespace {
 
 using Bid = HumanActions::Bid;
+using testfiles::Damage;
+using testfiles::readBytes;
+using testfiles::writeBytes;
 
 const QString FILE_NAME = SaveSettings::SAVE_NAME + QStringLiteral(".ini");
 constexpr double A_FEW_SECONDS_MS = 20 * 1000;
 constexpr double LONGEST_GAME_MS = 30 * 60 * 1000;
 constexpr int MAX_STEPS = 200000;
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 // One run of the game over a settings folder: the real INI store, the real start-up.
 class GameRun {
@@ -119,11 +110,11 @@ private:
     std::unique_ptr<HumanActions> human_;
 };
 
-class SettingsMidGame : public ::testing::Test {
+class SettingsMidGame : public testfiles::ScratchFolderTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
+        ASSERT_NO_FATAL_FAILURE(ScratchFolderTest::SetUp());
         folder = dir.filePath(QStringLiteral("appdata"));
         filePath = QDir(folder).filePath(FILE_NAME);
     }
@@ -148,14 +139,8 @@ protected:
         EXPECT_TRUE(next.settings().googleAnalyticsQuestionAsked());
     }
 
-    QTemporaryDir dir;
     QString folder;
     QString filePath;
-};
-
-struct Damage {
-    const char* what;
-    QByteArray bytes;
 };
 
 class DamagedWhilePlaying : public SettingsMidGame, public ::testing::WithParamInterface<Damage> {};
@@ -180,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedWhilePlaying,
                                            Damage{"garbage",
                                                   QByteArray("\x01\x02\xff\xfe\x00 not settings", 18)},
                                            Damage{"not_UTF8", QByteArray("[mySave]\nplayerName=\xc3\x28\n")}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         testfiles::damageName);
 
 TEST_F(SettingsMidGame, AFolderDeletedWhilePlayingIsMadeAgainAtTheNextChange)
 {

@@ -2,32 +2,23 @@
 // game holds in memory, and never writes over a file it cannot read.
 #include "platform/IniKeyValueStore.h"
 
+#include "support/TestFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 using platform::IniKeyValueStore;
+using testfiles::Damage;
+using testfiles::readBytes;
+using testfiles::writeBytes;
 
 namespace {
 
 const QString STORE = QStringLiteral("be.kwadrol.tarvel");
 const QString RECORD = QStringLiteral("mySave");
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 QString storedName(const QString& folder)
 {
@@ -37,11 +28,11 @@ QString storedName(const QString& folder)
     return reopened.record(RECORD).value_or(QVariantMap()).value("playerName").toString();
 }
 
-class StoreDamagedWhileOpen : public ::testing::Test {
+class StoreDamagedWhileOpen : public testfiles::ScratchFolderTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
+        ASSERT_NO_FATAL_FAILURE(ScratchFolderTest::SetUp());
         folder = dir.filePath(QStringLiteral("settings"));
         ASSERT_TRUE(store.open(STORE));
         store.putRecord(RECORD,
@@ -55,14 +46,8 @@ protected:
         store.putRecord(RECORD, record);
     }
 
-    QTemporaryDir dir;
     QString folder;
     IniKeyValueStore store{dir.filePath(QStringLiteral("settings"))};
-};
-
-struct Damage {
-    const char* what;
-    QByteArray bytes;
 };
 
 class FileDamagedWhileOpen : public StoreDamagedWhileOpen, public ::testing::WithParamInterface<Damage> {};
@@ -90,11 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"garbage text", QByteArray("this is not\na settings file\n")},
                       Damage{"binary bytes", QByteArray("\x01\x02\xff\xfe\x00\x10[zz\x80=\x00", 12)},
                       Damage{"bytes that are not UTF-8", QByteArray("[mySave]\nplayerName=\xff\xfe\xc3\n")}),
-    [](const auto& info) {
-        QString name = QString::fromLatin1(info.param.what);
-        name.replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char('-'));
-        return name.toStdString();
-    });
+    testfiles::damageName);
 
 TEST_F(StoreDamagedWhileOpen, AnEmptiedFileIsSimplyWrittenAgain)
 {

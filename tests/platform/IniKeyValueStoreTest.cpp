@@ -1,11 +1,12 @@
 #include "platform/IniKeyValueStore.h"
 
+#include "support/TestFiles.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -13,24 +14,13 @@
 #include <limits>
 
 using platform::IniKeyValueStore;
+using testfiles::readBytes;
+using testfiles::writeBytes;
 
 namespace {
 
 const QString STORE = QStringLiteral("be.kwadrol.tarvel");
 const QString RECORD = QStringLiteral("mySave");
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 // Counts the warnings Qt prints while it is alive.
 class WarningCounter {
@@ -55,12 +45,9 @@ private:
     QtMessageHandler previous_ = nullptr;
 };
 
-class IniKeyValueStoreTest : public ::testing::Test {
+class IniKeyValueStoreTest : public testfiles::ScratchFolderTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
     QString storePath() const { return dir.filePath(STORE + QStringLiteral(".ini")); }
-
-    QTemporaryDir dir;
 };
 
 TEST_F(IniKeyValueStoreTest, TextFlagAndRealReadBackAsWrittenAfterReopening)

@@ -4,9 +4,7 @@
 #include "ViewConstants.h"
 #include "platform/IniKeyValueStore.h"
 #include "platform/KeyValueStore.h"
-
-#include <QFile>
-#include <QTemporaryDir>
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -259,10 +257,10 @@ TEST(SaveSettingsOrder, SettingTrackAllowsUsageEventsBeforeTheValueIsStored)
     EXPECT_TRUE(vc.TRACK);
 }
 
-TEST(SaveSettingsOnDisk, SettingsSurviveARestart)
+class SaveSettingsOnDisk : public testfiles::ScratchFolderTest {};
+
+TEST_F(SaveSettingsOnDisk, SettingsSurviveARestart)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
     ViewConstants vc;
     {
         platform::IniKeyValueStore store(dir.path());
@@ -284,14 +282,10 @@ TEST(SaveSettingsOnDisk, SettingsSurviveARestart)
     EXPECT_EQ(settings.difficulty(), QStringLiteral("NORMAL"));
 }
 
-TEST(SaveSettingsOnDisk, WithoutAUsableFolderTheDefaultsHoldForTheRun)
+TEST_F(SaveSettingsOnDisk, WithoutAUsableFolderTheDefaultsHoldForTheRun)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
     const QString plainFile = dir.filePath("plain");
-    QFile file(plainFile);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
+    testfiles::writeBytes(plainFile, QByteArray());
     ViewConstants vc;
     platform::IniKeyValueStore store(plainFile + "/settings");
     SaveSettings settings(store, vc);

@@ -5,11 +5,11 @@
 
 #include "ViewConstants.h"
 #include "platform/IniKeyValueStore.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -19,18 +19,9 @@
 namespace tarvel {
 namespace {
 
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
+using testfiles::Damage;
+using testfiles::readBytes;
+using testfiles::writeBytes;
 
 // What the user changes during a run, and what a later run must read back.
 struct Changes {
@@ -57,11 +48,11 @@ struct Changes {
     }
 };
 
-class SettingsFaults : public ::testing::Test {
+class SettingsFaults : public testfiles::ScratchFolderTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
+        ASSERT_NO_FATAL_FAILURE(ScratchFolderTest::SetUp());
         folder = dir.filePath(QStringLiteral("appdata"));
         filePath = QDir(folder).filePath(SaveSettings::SAVE_NAME + QStringLiteral(".ini"));
     }
@@ -82,17 +73,11 @@ protected:
         changes.expectIn(next);
     }
 
-    QTemporaryDir dir;
     QString folder;
     QString filePath;
     ViewConstants vc;
     std::optional<platform::IniKeyValueStore> store;
     std::optional<SaveSettings> settings;
-};
-
-struct Damage {
-    const char* what;
-    QByteArray bytes;
 };
 
 const Damage DAMAGES[] = {
@@ -103,13 +88,6 @@ const Damage DAMAGES[] = {
                                 10)},
     {"bytes that are not UTF-8", QByteArray("[mySave]\nplayerName=\xc3\x28\nsnelheid=2\n")},
 };
-
-std::string damageName(const ::testing::TestParamInfo<Damage>& info)
-{
-    QString name = QString::fromLatin1(info.param.what);
-    name.replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char('-'));
-    return name.toStdString();
-}
 
 class DamagedFile : public SettingsFaults, public ::testing::WithParamInterface<Damage> {};
 
@@ -143,7 +121,7 @@ TEST_P(DamagedFile, WhileChangingSettingsIsMovedAsideAndEverySettingIsKept)
     expectNextRunReads(changes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, DamagedFile, ::testing::ValuesIn(DAMAGES), damageName);
+INSTANTIATE_TEST_SUITE_P(Files, DamagedFile, ::testing::ValuesIn(DAMAGES), testfiles::damageName);
 
 TEST_F(SettingsFaults, AFileCutOffInsideAValueKeepsTheSettingsBeforeTheCut)
 {

@@ -14,8 +14,8 @@
 #include "table/TableMain.h"
 #include "ui/PopUpManager.h"
 
-#include <QDir>
-#include <QFile>
+#include "support/TestFiles.h"
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -77,10 +77,8 @@ TEST(SimParty, SameSeedGivesTheSameTranscriptAndItsHashIsOverItsBytes)
 // The transcript files split at their start lines, one block per party.
 QList<QByteArray> partiesIn(const QString& path)
 {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
     QList<QByteArray> parties;
-    for (const QByteArray& line : file.readAll().split('\n')) {
+    for (const QByteArray& line : testfiles::readBytes(path).split('\n')) {
         if (line.isEmpty())
             continue;
         if (line.startsWith("{\"type\":\"start\""))
