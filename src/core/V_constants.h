@@ -2,11 +2,11 @@
 #pragma once
 
 #include "Constants.h"
+#include "RecordNames.h"
 
 namespace tarvel {
 
 class Room;
-class V_Deck;
 
 struct V_constants : TableVocabulary {
     Room* room = nullptr;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Constants.h"
+#include "RecordNames.h"
 #include "scene/Node.h"
 
 #include <QString>
@@ -23,8 +24,6 @@ namespace tarvel {
 class Room;
 class Client;
 class ComputerPlayerCode;
-class Party;
-class Deck;
 class SaveSettings;
 class PopUpManager;
 class ScreenJoin;

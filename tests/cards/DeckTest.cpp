@@ -1,7 +1,6 @@
 #include "cards/C_card.h"
 #include "cards/CardTable.h"
 #include "cards/Deck.h"
-#include "cards/V_Deck.h"
 #include "Constants.h"
 #include "scene/AtlasSizes.h"
 
@@ -55,9 +54,9 @@ TEST(Deck, BothSidesHoldTheSameCardsInTheSameOrder)
     const Deck deck;
     const V_Deck vDeck;
     for (std::size_t i = 0; i < 52; ++i) {
-        EXPECT_EQ(deck.cardsOrig[i]->naam, vDeck.cards[i].naam);
-        EXPECT_EQ(deck.cardsOrig[i]->soort, vDeck.cards[i].soort);
-        EXPECT_EQ(deck.cardsOrig[i]->value, vDeck.cards[i].value);
+        EXPECT_EQ(deck.cardsOrig[i]->naam, vDeck.cards[i]->naam);
+        EXPECT_EQ(deck.cardsOrig[i]->soort, vDeck.cards[i]->soort);
+        EXPECT_EQ(deck.cardsOrig[i]->value, vDeck.cards[i]->value);
     }
 }
 
@@ -119,7 +118,7 @@ TEST(Deck, TheComputersDeckAnswersEachLookupForItsOwnNameWhateverWasLookedUpBefo
         const auto expected = cardPosition(naam);
         ASSERT_EQ(found != nullptr, expected.has_value()) << naam.toStdString();
         if (found != nullptr) {
-            EXPECT_EQ(found, &vDeck.cards[static_cast<std::size_t>(*expected)]) << naam.toStdString();
+            EXPECT_EQ(found, vDeck.cards[static_cast<std::size_t>(*expected)]) << naam.toStdString();
         }
     }
 }
@@ -147,13 +146,15 @@ TEST(Deck, CardsOrigKeepsTableOrderWhateverHappensToTheWorkingPile)
     EXPECT_EQ(deck.find(QStringLiteral("Harten 2")), before[0]);
 }
 
-TEST(Deck, EachCardKnowsItsPlaceInDeckOrderSoThatThePlaceNamesItBack)
+TEST(Deck, EachCardKnowsItsPlaceInDeckOrderSoThatThePlaceNamesItBackOnBothSides)
 {
     Deck deck;
+    V_Deck vDeck;
     for (std::size_t i = 0; i < deck.cardsOrig.size(); ++i) {
         const C_card* card = deck.cardsOrig[i];
         EXPECT_EQ(card->deckIndex, i) << card->naam.toStdString();
         EXPECT_EQ(cardPosition(card->naam), static_cast<int>(i)) << card->naam.toStdString();
+        EXPECT_EQ(vDeck.cardsOrig[i]->deckIndex, i) << card->naam.toStdString();
     }
 }
 

@@ -7,7 +7,7 @@
 #include "V_constants.h"
 #include "ViewConstants.h"
 #include "cards/CardTable.h"
-#include "cards/V_Deck.h"
+#include "cards/Deck.h"
 #include "computer/ComputerPlayerCode.h"
 #include "union/Client.h"
 #include "union/Room.h"

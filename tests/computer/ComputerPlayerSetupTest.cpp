@@ -60,7 +60,7 @@ TEST(ComputerPlayerSetup, AllAgentsShareTheLastDeckAndEveryHolderNamesItsSeat)
     EXPECT_EQ(table.agent(1).getClientCard(QStringLiteral("Klaveren Aas")),
               table.agent(3).getClientCard(QStringLiteral("Klaveren Aas")));
     for (int i = 0; i < DECK_SIZE; ++i) {
-        const V_card& card = table.v.deck->cards[static_cast<std::size_t>(i)];
+        const V_card& card = *table.v.deck->cards[static_cast<std::size_t>(i)];
         ASSERT_NE(card.owner, nullptr) << card.naam.toStdString();
         EXPECT_EQ(card.owner->clientID(), table.id(i % 4)) << card.naam.toStdString();
     }

@@ -100,7 +100,7 @@ protected:
                                   Client(QStringLiteral("ID3c")), Client(QStringLiteral("ID4d"))};
     Deck deck;
     FakeHost host{vc};
-    Party party{host};
+    Party party{&host};
     std::vector<Sent> log;
     bool insideTurnChange = false;
 };
@@ -272,7 +272,7 @@ TEST(PartyLifetime, AGonePartyNeitherListensNorTicks)
     vc.scheduler = &scheduler;
     vc.ROOM = &room;
     FakeHost host(vc);
-    auto party = std::make_unique<Party>(host);
+    auto party = std::make_unique<Party>(&host);
     host.party = party.get();
     party->setRoom(&room);
     party->start();

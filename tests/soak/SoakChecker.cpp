@@ -10,7 +10,6 @@
 #include "records/Party.h"
 #include "records/Player.h"
 #include "records/PointsObject.h"
-#include "records/V_Player.h"
 #include "table/TableMain.h"
 #include "union/Payload.h"
 

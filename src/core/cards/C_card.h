@@ -2,6 +2,7 @@
 // table master needs to know about where the card is and who holds it.
 #pragma once
 
+#include "RecordNames.h"
 #include "cards/Achterkant.h"
 #include "cards/CardTable.h"
 #include "cards/Voorkant.h"
@@ -13,8 +14,6 @@
 #include <vector>
 
 namespace tarvel {
-
-class Player;
 
 class C_card : public scene::Node {
 public:

@@ -1,37 +1,64 @@
 #include "cards/Deck.h"
 
+#include "union/SharedText.h"
+
+#include <cstdint>
+#include <type_traits>
+#include <utility>
+
 namespace tarvel {
 
 namespace {
 
-std::vector<std::unique_ptr<C_card>> makeCards()
+// A table-side card is a display object made from its identity; a computer-side one a record.
+template <typename Card> Card cardOf(const CardIdentity& identity)
 {
-    std::vector<std::unique_ptr<C_card>> made;
-    made.reserve(DECK_SIZE);
-    for (const CardIdentity& identity : cardTable()) {
-        made.push_back(std::make_unique<C_card>(identity));
-        made.back()->deckIndex = static_cast<std::uint32_t>(made.size() - 1);
-    }
-    return made;
+    if constexpr (std::is_same_v<Card, C_card>)
+        return C_card(identity);
+    else
+        return V_card{identity.soort, identity.value, identity.naam};
 }
 
-std::vector<C_card*> pointersTo(const std::vector<std::unique_ptr<C_card>>& owned)
+// Made in place: a table-side card is a display object that cannot be moved.
+template <typename Card, std::size_t... Place>
+std::array<Card, DECK_SIZE> cardsInDeckOrder(std::index_sequence<Place...>)
 {
-    std::vector<C_card*> pointers;
+    return {cardOf<Card>(cardTable()[Place])...};
+}
+
+template <typename Card> std::vector<Card*> pointersTo(std::array<Card, DECK_SIZE>& owned)
+{
+    std::vector<Card*> pointers;
     pointers.reserve(owned.size());
-    for (const auto& card : owned)
-        pointers.push_back(card.get());
+    for (Card& card : owned) {
+        card.deckIndex = static_cast<std::uint32_t>(pointers.size());
+        pointers.push_back(&card);
+    }
     return pointers;
 }
 
 } // namespace
 
-Deck::Deck() : owned_(makeCards()), cardsOrig(pointersTo(owned_)), cards(cardsOrig) {}
-
-C_card* Deck::find(const QString& naam) const
+template <typename Card>
+DeckOf<Card>::DeckOf()
+    : owned_(cardsInDeckOrder<Card>(std::make_index_sequence<DECK_SIZE>())), cardsOrig(pointersTo(owned_)),
+      cards(cardsOrig)
 {
-    const auto pos = cardPosition(naam);
-    return pos ? cardsOrig[static_cast<std::size_t>(*pos)] : nullptr;
 }
+
+template <typename Card> Card* DeckOf<Card>::find(const QString& naam) const
+{
+    // A copy of the card's own name is that card without a look in the table.
+    if (lastFound_ && sharesText(lastFound_->naam, naam))
+        return lastFound_;
+    const auto pos = cardPosition(naam);
+    if (!pos)
+        return nullptr;
+    lastFound_ = cardsOrig[static_cast<std::size_t>(*pos)];
+    return lastFound_;
+}
+
+template class DeckOf<C_card>;
+template class DeckOf<V_card>;
 
 } // namespace tarvel

@@ -1,34 +1,43 @@
-// The table side's 52 cards: it owns them, keeps them in deck order for every lookup by name,
-// and holds the working pile that shuffling, cutting, dealing and collecting reorder.
+// Either side's 52 cards: the deck owns them, lists them in deck order for every lookup by name,
+// and holds a working pile. The table side shuffles, cuts, deals and collects its pile; nothing
+// on the computer side touches its own, so there it stays the 52 records in deck order.
 #pragma once
 
+#include "RecordNames.h"
 #include "cards/C_card.h"
+#include "cards/CardTable.h"
+#include "cards/V_card.h"
 
 #include <QString>
 
-#include <memory>
+#include <array>
 #include <vector>
 
 namespace tarvel {
 
-class Deck {
+template <typename Card> class DeckOf {
 public:
-    Deck();
-    Deck(const Deck&) = delete;
-    Deck& operator=(const Deck&) = delete;
+    DeckOf();
+    DeckOf(const DeckOf&) = delete;
+    DeckOf& operator=(const DeckOf&) = delete;
 
     // The card of that name, or nullptr for a name that is not one of the 52.
-    C_card* find(const QString& naam) const;
+    Card* find(const QString& naam) const;
 
 private:
     // Declared before the lists, which are built from it.
-    std::vector<std::unique_ptr<C_card>> owned_;
+    std::array<Card, DECK_SIZE> owned_;
+    // The three agents look up each message's card one after the other, with the same text.
+    mutable Card* lastFound_ = nullptr;
 
 public:
     // The 52 cards in deck order, for the whole run.
-    const std::vector<C_card*> cardsOrig;
+    const std::vector<Card*> cardsOrig;
     // The working pile; starts as the 52 cards in deck order.
-    std::vector<C_card*> cards;
+    std::vector<Card*> cards;
 };
+
+extern template class DeckOf<C_card>;
+extern template class DeckOf<V_card>;
 
 } // namespace tarvel

@@ -2,7 +2,7 @@
 
 #include "V_constants.h"
 #include "ViewConstants.h"
-#include "cards/V_Deck.h"
+#include "cards/Deck.h"
 #include "union/Client.h"
 #include "union/Room.h"
 #include "union/SharedText.h"
@@ -69,7 +69,7 @@ void ComputerPlayerCode::startTableForReal()
 void ComputerPlayerCode::joinRoomForReal()
 {
     lastSeatFound_ = nullptr;
-    v_constantsParty = std::make_unique<V_Party>(this, room());
+    v_constantsParty = std::make_unique<V_Party>(this);
 }
 
 template <void (ComputerPlayerCode::*listener)(const RoomMessage&)>
@@ -162,9 +162,9 @@ void ComputerPlayerCode::msgKaartenVerdeeldListener(const RoomMessage&)
     if (!self_ || !context_.v.deck)
         return;
     self_->cards.clear();
-    for (V_card& kaart : context_.v.deck->cards)
-        if (kaart.owner && kaart.owner->hasClientID(selfID_))
-            self_->cards.push_back(&kaart);
+    for (V_card* kaart : context_.v.deck->cards)
+        if (kaart->owner && kaart->owner->hasClientID(selfID_))
+            self_->cards.push_back(kaart);
 }
 
 void ComputerPlayerCode::msgKaartenTerugBijeenListener(const RoomMessage&)

@@ -20,7 +20,6 @@ namespace tarvel {
 
 class Client;
 class Room;
-class V_Deck;
 struct RoomMessage;
 struct V_card;
 

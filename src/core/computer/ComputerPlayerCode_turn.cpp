@@ -4,7 +4,7 @@
 
 #include "V_constants.h"
 #include "ViewConstants.h"
-#include "cards/V_Deck.h"
+#include "cards/Deck.h"
 #include "cards/V_card.h"
 #include "rules/CardChoice.h"
 #include "rules/CardPicks.h"
@@ -63,7 +63,7 @@ void ComputerPlayerCode::nextPlayer(const QString& sPlayerID, Epoch game)
     V_card* kaart = kiesKaart(kandidaten_, *spel);
     if (!kaart || !context_.v.deck)
         return;
-    const auto deckIndex = static_cast<std::uint32_t>(kaart - context_.v.deck->cards.data());
+    const std::uint32_t deckIndex = kaart->deckIndex;
     timers_.singleShot(delay(speelVertraging), [this, deckIndex, game] { legSKaart(deckIndex, game); });
 }
 
@@ -105,9 +105,9 @@ const rules::SpelSituatie& ComputerPlayerCode::spelSituatie(const V_Game& game)
 
 void ComputerPlayerCode::legSKaart(std::uint32_t deckIndex, Epoch game)
 {
-    if (game != gameEpoch_ || !self_ || !context_.v.deck || deckIndex >= context_.v.deck->cards.size())
+    if (game != gameEpoch_ || !self_ || !context_.v.deck || deckIndex >= context_.v.deck->cardsOrig.size())
         return;
-    V_card* kaart = &context_.v.deck->cards[deckIndex];
+    V_card* kaart = context_.v.deck->cardsOrig[deckIndex];
     // The game this card was chosen in was closed by a new deal, or the card has left the hand.
     if (std::find(self_->cards.begin(), self_->cards.end(), kaart) == self_->cards.end())
         return;

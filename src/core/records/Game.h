@@ -2,6 +2,7 @@
 // is. Setting the trump or the turn tells the room, which drives the computer players.
 #pragma once
 
+#include "RecordNames.h"
 #include "records/Round.h"
 #include "records/Team.h"
 
@@ -11,9 +12,6 @@
 #include <vector>
 
 namespace tarvel {
-
-class Party;
-class Player;
 
 class Game {
 public:

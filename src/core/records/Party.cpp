@@ -9,7 +9,7 @@
 
 namespace tarvel {
 
-Party::~Party()
+PartyTurns::~PartyTurns()
 {
     if (room_)
         room_->removeEventListener(ViewConstants::MSG_NEXT_PLAYER_IN_GAME, this);
@@ -17,22 +17,29 @@ Party::~Party()
         timerScheduler_->cancel(groenVierkantTimer_);
 }
 
-void Party::start()
+Party& PartyTurns::party()
 {
-    players = {player1.get(), player2.get(), player3.get(), player4.get()};
-    seatIDsDiffer = tarvel::seatIDsDiffer(players);
+    return static_cast<Party&>(*this);
+}
+
+const Party& PartyTurns::party() const
+{
+    return static_cast<const Party&>(*this);
+}
+
+void PartyTurns::restart()
+{
     currentPlayerI = 0;
     laatsteSlag = nullptr;
-    games.clear();
     // One timer for the whole run, even if the party is started again.
-    if (timerScheduler_ || !main->viewConstants().scheduler)
+    if (timerScheduler_ || !party().main->viewConstants().scheduler)
         return;
-    timerScheduler_ = main->viewConstants().scheduler;
+    timerScheduler_ = party().main->viewConstants().scheduler;
     groenVierkantTimer_ =
         timerScheduler_->repeating(GROEN_VIERKANT_INTERVAL_MS, [this] { zetGroenVierkantOpHuidigeSpeler(); });
 }
 
-void Party::setRoom(Room* room)
+void PartyTurns::setRoom(Room* room)
 {
     if (room_)
         room_->removeEventListener(ViewConstants::MSG_NEXT_PLAYER_IN_GAME, this);
@@ -42,13 +49,13 @@ void Party::setRoom(Room* room)
                                 [this](const RoomMessage& message) { msgNextPlayerInGameListener(message); });
 }
 
-Room* Party::room() const
+Room* PartyTurns::room() const
 {
-    Room* registered = main->viewConstants().ROOM;
+    Room* registered = party().main->viewConstants().ROOM;
     return registered ? registered : room_;
 }
 
-Game* Party::newGame(const QString& mode, int troef)
+template <> Game* PartyOf<C_card>::newGame(const QString& mode, int troef)
 {
     currentPlayerI += 1;
     auto game = std::make_unique<Game>(mode, this);
@@ -63,8 +70,9 @@ Game* Party::newGame(const QString& mode, int troef)
     return games.back().get();
 }
 
-std::optional<int> Party::seatHoldingAce(int soort) const
+std::optional<int> PartyTurns::seatHoldingAce(int soort) const
 {
+    const auto& players = party().players;
     std::optional<int> holder;
     for (std::size_t seat = 0; seat < players.size(); ++seat) {
         if (players[seat] == nullptr)
@@ -76,35 +84,36 @@ std::optional<int> Party::seatHoldingAce(int soort) const
     return holder;
 }
 
-Player* Party::currentPlayer()
+Player* PartyTurns::currentPlayer()
 {
+    const auto& players = party().players;
     if (players.empty())
         return nullptr;
     currentPlayerI = wrapSeat(currentPlayerI);
     return players[static_cast<std::size_t>(currentPlayerI)];
 }
 
-bool Party::announcesTurns() const
+bool PartyTurns::announcesTurns() const
 {
-    return sameText(main->selfRole(), ViewConstants::ATT_ROLE_MASTER);
+    return sameText(party().main->selfRole(), ViewConstants::ATT_ROLE_MASTER);
 }
 
-QString Party::selfClientID() const
+QString PartyTurns::selfClientID() const
 {
-    const Client* self = main->viewConstants().SELF;
+    const Client* self = party().main->viewConstants().SELF;
     return self ? self->getClientID() : QString();
 }
 
-void Party::msgNextPlayerInGameListener(const RoomMessage& message)
+void PartyTurns::msgNextPlayerInGameListener(const RoomMessage& message)
 {
     if (!announcesTurns())
         return;
     QString made;
-    if (const Player* player = main->getClientPlayer(message.data.var(1).textIn(made)))
+    if (const Player* player = party().main->getClientPlayer(message.data.var(1).textIn(made)))
         sendNextPlayer(*player);
 }
 
-void Party::sendNextPlayer(const Player& player)
+void PartyTurns::sendNextPlayer(const Player& player)
 {
     Room* target = room();
     if (target == nullptr)
@@ -115,16 +124,16 @@ void Party::sendNextPlayer(const Player& player)
     });
 }
 
-void Party::sendTurnChange(Room& room, const Player& player)
+void PartyTurns::sendTurnChange(Room& room, const Player& player)
 {
     turnChange_.send(room, [&](Payload& data) { data.var(1) = player.clientID(); });
 }
 
-void Party::zetGroenVierkantOpHuidigeSpeler()
+void PartyTurns::zetGroenVierkantOpHuidigeSpeler()
 {
-    const Game* game = currentGame();
+    const Game* game = party().currentGame();
     if (const Player* player = game ? game->currentPlayer() : nullptr)
-        main->zetGroenVierkant(*player);
+        party().main->zetGroenVierkant(*player);
 }
 
 } // namespace tarvel

@@ -1,11 +1,12 @@
 // What a Party needs from the table master that owns it; TableMain implements it.
 #pragma once
 
+#include "RecordNames.h"
+
 #include <QString>
 
 namespace tarvel {
 
-class Player;
 struct ViewConstants;
 
 class PartyHost {

@@ -1,11 +1,10 @@
 #include "records/Player.h"
 
 #include "Constants.h"
-#include "union/IClient.h"
 
 namespace tarvel {
 
-Player::Player(int i, IClient* client) : client(client), i(i)
+template <typename Card> PlayerOf<Card>::PlayerOf(int i, IClient* client) : client(client), i(i)
 {
     if (client) {
         name = client->getAttribute(TableVocabulary::ATT_USERNAME);
@@ -13,5 +12,8 @@ Player::Player(int i, IClient* client) : client(client), i(i)
         clientID_ = client->getClientID();
     }
 }
+
+template class PlayerOf<C_card>;
+template class PlayerOf<V_card>;
 
 } // namespace tarvel

@@ -1,15 +1,13 @@
 // A side of a game: the seats that play together and the tricks they won, in order.
 #pragma once
 
+#include "RecordNames.h"
 #include "records/InlineList.h"
 #include "records/Round.h"
 
 #include <cstddef>
 
 namespace tarvel {
-
-class Player;
-class V_Player;
 
 // A side is one to three of the four seats.
 inline constexpr std::size_t MAX_TEAM_SEATS = 4;

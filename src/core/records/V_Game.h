@@ -1,6 +1,7 @@
 // The computer side's record of one game: its contract, trump, the two sides and its tricks.
 #pragma once
 
+#include "RecordNames.h"
 #include "records/Round.h"
 #include "records/Team.h"
 
@@ -9,8 +10,6 @@
 #include <utility>
 
 namespace tarvel {
-
-class V_Party;
 
 class V_Game {
 public:

@@ -2,6 +2,7 @@
 // helpers ask it about cards of the hand without dropping them (nothing printed, nothing moves).
 #pragma once
 
+#include "RecordNames.h"
 #include "rules/Referee.h"
 
 #include <vector>
@@ -9,8 +10,6 @@
 namespace tarvel {
 
 class C_card;
-class Party;
-class Player;
 
 // The cards as the rules see them: suit and value, in the same order.
 std::vector<rules::SuitValue> suitValuesOf(const std::vector<C_card*>& cards);

@@ -3,6 +3,7 @@
 // when nobody bid, has the cards gathered and dealt again by the same dealer.
 #pragma once
 
+#include "RecordNames.h"
 #include "records/Team.h"
 #include "rules/RondVraagRules.h"
 
@@ -13,9 +14,6 @@
 namespace tarvel {
 
 class C_card;
-class Deck;
-class Party;
-class Player;
 class Room;
 struct RoomMessage;
 

@@ -3,6 +3,7 @@
 // the human, and the new game the round announces.
 #pragma once
 
+#include "RecordNames.h"
 #include "platform/Scheduler.h"
 #include "records/Team.h"
 #include "table/RondVraag.h"
@@ -17,7 +18,6 @@
 namespace tarvel {
 
 class Game;
-class Player;
 class PopupQuestion;
 class TableMain;
 struct RoomMessage;

@@ -90,7 +90,7 @@ void TableMain::startTableWithMessage()
     selectievierkant_->touchable = false;
     selectievierkant_->alpha = rules::GROEN_VIERKANT_ALPHA;
 
-    party_ = std::make_unique<Party>(*this);
+    party_ = std::make_unique<Party>(this);
     vc_.PARTY = party_.get();
     std::unique_ptr<Player>* seats[4] = {&party_->player1, &party_->player2, &party_->player3,
                                          &party_->player4};

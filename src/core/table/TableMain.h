@@ -37,9 +37,7 @@ namespace tarvel {
 class C_card;
 class Client;
 class ComputerPlayerCode;
-class Deck;
 class Game;
-class Party;
 class PopUpManager;
 class Popup;
 class PopupDeal;

@@ -2,13 +2,12 @@
 // (close and put the cards back).
 #pragma once
 
+#include "RecordNames.h"
 #include "ui/Popup.h"
 
 #include <functional>
 
 namespace tarvel {
-
-class Player;
 
 class PopupOpenMiserie : public Popup {
     Q_OBJECT

@@ -2,6 +2,8 @@
 // implements it; the view-models are tested against a fake.
 #pragma once
 
+#include "RecordNames.h"
+
 #include <QString>
 
 namespace scene {
@@ -9,8 +11,6 @@ class Node;
 }
 
 namespace tarvel {
-
-class Player;
 
 class TableServices {
 public:
