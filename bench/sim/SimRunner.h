@@ -6,7 +6,7 @@
 
 #include "SimOptions.h"
 #include "SimSummary.h"
-#include "TranscriptWriter.h"
+#include "transcript/TranscriptWriter.h"
 
 #include <QString>
 

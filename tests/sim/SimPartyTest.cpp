@@ -4,7 +4,7 @@
 // not add up to zero.
 #include "PartyDriver.h"
 #include "SimRunner.h"
-#include "TranscriptHash.h"
+#include "transcript/TranscriptHash.h"
 #include "ViewConstants.h"
 #include "cards/C_card.h"
 #include "records/Game.h"

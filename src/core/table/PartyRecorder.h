@@ -4,7 +4,7 @@
 // to zero.
 #pragma once
 
-#include "TranscriptWriter.h"
+#include "transcript/TranscriptWriter.h"
 #include "records/PointsObject.h"
 
 #include <QString>

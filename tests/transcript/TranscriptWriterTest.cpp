@@ -1,10 +1,15 @@
-#include "TranscriptWriter.h"
+#include "transcript/TranscriptWriter.h"
 
 #include "Constants.h"
+#include "platform/Random.h"
+#include "transcript/TranscriptJson.h"
+#include "union/Payload.h"
 
 #include <gtest/gtest.h>
 
-using tarvel::Payload;
+#include <cmath>
+#include <string>
+
 using tarvel::RoomMessage;
 using tarvel::TranscriptWriter;
 
@@ -54,7 +59,7 @@ TEST(TranscriptWriter, RecurringAndChangingTextsOfMessagesAreWrittenAsTheyAreEac
         m.data.var(2) = QString();
         m.data.var(3) = QStringLiteral("");
         writer.writeMessage(round, m);
-        // Changed in place where it can be: the kept copy makes it move to storage of its own.
+        // Changed in place where it can be: a line is written from the text as it reads now.
         changing[0] = QLatin1Char(static_cast<char>('c' + round));
         m.type = QStringLiteral("MSG_") + QString::number(round);
     }
@@ -66,7 +71,7 @@ TEST(TranscriptWriter, RecurringAndChangingTextsOfMessagesAreWrittenAsTheyAreEac
 }
 
 // Texts whose characters are not counted storage (raw data, literals) can change under the
-// same address; the message names known beforehand are the game's own literals.
+// same address: each line reads them anew, the game's own message names as well.
 TEST(TranscriptWriter, TextsOverRawDataAreWrittenAsTheyAreNowAndKnownNamesAsTheyRead)
 {
     QByteArray all;
@@ -89,8 +94,7 @@ TEST(TranscriptWriter, TextsOverRawDataAreWrittenAsTheyAreNowAndKnownNamesAsThey
               "{\"type\":\"msg\",\"t\":0,\"name\":\"MSG_PLAY_CARD\",\"var1\":\"MSG_PLAY_CARD\"}\n");
 }
 
-// More recurring texts than there are slots for them, some made for one message only, so that
-// they push each other out and come back in every order.
+// Many recurring texts, some made for one message only, coming back in every order.
 TEST(TranscriptWriter, ManyRecurringTextsAreWrittenAsTheyAreWhicheverOnesAreKept)
 {
     QByteArray all;
@@ -112,9 +116,8 @@ TEST(TranscriptWriter, ManyRecurringTextsAreWrittenAsTheyAreWhicheverOnesAreKept
     EXPECT_EQ(all.toStdString(), expected);
 }
 
-// The hash takes whole words of many lines at once and keeps the rest of the last one for the
-// lines after it: lines of every length, one longer than the room first made for lines among
-// them, against the bytes they add up to.
+// The hash takes each line a word at a time and keeps the bytes of its last word begun for the
+// lines after it: lines of every length, a long one among them, against the bytes they add up to.
 TEST(TranscriptWriter, HashIsTheHashOfTheBytesWrittenWhateverTheLengthsOfTheLines)
 {
     QByteArray all;
@@ -126,5 +129,36 @@ TEST(TranscriptWriter, HashIsTheHashOfTheBytesWrittenWhateverTheLengthsOfTheLine
                   tarvel::TranscriptHash::of(all.constData(), static_cast<std::size_t>(all.size())))
             << length;
         text += QLatin1Char('a');
+    }
+}
+
+// The lines of a burst share the text of their moment: each line's time reads as its number
+// wherever the clock goes on. A fraction of a millisecond to start from, then steps of whole
+// quarters, halves and milliseconds, now and then a third, a step of no time or one back.
+TEST(TranscriptWriter, EveryLineReadsItsOwnTimeWhereverTheClockGoesOn)
+{
+    std::string line;
+    TranscriptWriter writer([&](const QByteArray& written) { line = written.toStdString(); });
+    platform::SeededRandom random(5);
+    for (int party = 0; party < 100; ++party) {
+        double t = std::pow(10.0, random.next() * 12 - 4) * random.next();
+        for (int step = 0; step < 500; ++step) {
+            writer.writeScore(t, {});
+            std::string expected = "{\"type\":\"score\",\"t\":";
+            tarvel::appendJsonNumber(expected, t);
+            ASSERT_EQ(line, expected + ",\"points\":[0,0,0,0]}\n") << t;
+            const double kind = random.next();
+            const double size = std::floor(std::pow(10.0, random.next() * 7));
+            if (kind < 0.6)
+                t += size / 4;
+            else if (kind < 0.8)
+                t += size / 2;
+            else if (kind < 0.9)
+                t += size;
+            else if (kind < 0.95)
+                t += size / 3;
+            else if (kind < 0.98)
+                t -= std::floor(random.next() * 4) / 4;
+        }
     }
 }

@@ -1,6 +1,6 @@
 // The transcript's signature: the same however the lines hand the bytes in, and changed by
 // any one byte or by the length.
-#include "TranscriptHash.h"
+#include "transcript/TranscriptHash.h"
 
 #include <gtest/gtest.h>
 

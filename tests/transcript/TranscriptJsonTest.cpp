@@ -1,14 +1,13 @@
-// The transcript's texts and numbers are written exactly as Qt formats them, on its fast paths
-// too: a pinned hash depends on every byte.
-#include "TranscriptWriter.h"
+// The transcript's texts and numbers are written exactly as Qt formats them: a pinned hash
+// depends on every byte.
+#include "transcript/TranscriptJson.h"
 
 #include "platform/Random.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-using tarvel::TranscriptWriter;
+#include <string>
 
 namespace {
 
@@ -23,19 +22,19 @@ QByteArray qtNumber(double value)
 
 QByteArray written(double value)
 {
-    QByteArray out;
-    TranscriptWriter::appendNumber(out, value);
-    return out;
+    std::string out;
+    tarvel::appendJsonNumber(out, value);
+    return QByteArray::fromStdString(out);
 }
 
 QByteArray written(const QString& text)
 {
-    QByteArray out;
-    TranscriptWriter::appendJsonString(out, text);
-    return out;
+    std::string out;
+    tarvel::appendJsonString(out, text);
+    return QByteArray::fromStdString(out);
 }
 
-TEST(TranscriptWriterFormat, NumbersReadAsQtWritesThemWithFifteenDigits)
+TEST(TranscriptJson, NumbersReadAsQtWritesThemWithFifteenDigits)
 {
     const double fixed[] = {0, -0.0, 1, -1, 0.5, 366.96, 126.5, 663.303172774555, 1e-4, 9.99999e-5, 1e-7,
                             999999999999999.9, 1e15, 1e15 + 0.5, -2.5e20, 123456789012345.6, 0.1 + 0.2,
@@ -44,8 +43,8 @@ TEST(TranscriptWriterFormat, NumbersReadAsQtWritesThemWithFifteenDigits)
                             999.99999999999994, 0.99999999999999999, -99.999999999999986,
                             0.00099999999999999999, -0.000123456789012345678, 0.10000000000000002,
                             99999999999999.99, 12345.678901234567,
-                            // Next to powers of ten, where the count of digits before the point is
-                            // guessed one off; and zeros of the rounded digits before the point.
+                            // Next to powers of ten, where the count of digits before the point
+                            // changes; and zeros of the rounded digits before the point.
                             0.001, 0.0009999999999999999, 0.00100000000000001, 0.1, 0.01, 10.000000000000002,
                             -99999.999999999, 1234500000.000001, -0.0009765625, 0.00010000000000000002};
     for (const double v : fixed)
@@ -65,9 +64,9 @@ TEST(TranscriptWriterFormat, NumbersReadAsQtWritesThemWithFifteenDigits)
     }
 }
 
-// Whole numbers below a thousand and numbers with one decimal have short ways of their own:
-// every one of them near zero, and the ones at the far ends of those ways.
-TEST(TranscriptWriterFormat, SmallWholeNumbersAndTenthsReadAsQtWritesThem)
+// Whole numbers and numbers with one or two decimals are the most in a transcript: every one of
+// them near zero, and the ones next to where a number stops being written whole.
+TEST(TranscriptJson, SmallWholeNumbersAndTenthsReadAsQtWritesThem)
 {
     for (int n = -30000; n <= 30000; ++n) {
         ASSERT_EQ(written(n), qtNumber(n)) << n;
@@ -90,9 +89,9 @@ TEST(TranscriptWriterFormat, SmallWholeNumbersAndTenthsReadAsQtWritesThem)
         EXPECT_EQ(written(v), qtNumber(v)) << v;
 }
 
-// A plain text is copied several characters at a time: a character to escape or encode is
-// found at every place of a text of any length.
-TEST(TranscriptWriterFormat, EveryCharacterOfALongerTextIsCheckedForEscapes)
+// A plain text is copied as it is: a character to escape or encode is found at every place of
+// a text of any length.
+TEST(TranscriptJson, EveryCharacterOfALongerTextIsCheckedForEscapes)
 {
     const struct {
         QChar c;
@@ -116,7 +115,7 @@ TEST(TranscriptWriterFormat, EveryCharacterOfALongerTextIsCheckedForEscapes)
             }
 }
 
-TEST(TranscriptWriterFormat, TextsAreQuotedAndEscapedAsUtf8)
+TEST(TranscriptJson, TextsAreQuotedAndEscapedAsUtf8)
 {
     EXPECT_EQ(written(QStringLiteral("Jan-01 past.")), "\"Jan-01 past.\"");
     EXPECT_EQ(written(QString()), "\"\"");
