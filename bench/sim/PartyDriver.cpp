@@ -1,6 +1,6 @@
 #include "PartyDriver.h"
 
-#include "ViewConstants.h"
+#include "base/ViewConstants.h"
 #include "computer/ComputerPlayerCode.h"
 #include "platform/Scheduler.h"
 #include "records/Game.h"

@@ -1,7 +1,7 @@
 // The usage events of one table, wired to the settings store and to quitting.
 #include "AnalyticsSetup.h"
 
-#include "ViewConstants.h"
+#include "base/ViewConstants.h"
 #include "settings/SaveSettings.h"
 #include "table/TableContext.h"
 

@@ -1,7 +1,7 @@
 #include "TableTranscript.h"
 
 #include "table/PartyRecorder.h"
-#include "ViewConstants.h"
+#include "base/ViewConstants.h"
 #include "computer/ComputerPlayerCode.h"
 #include "settings/SaveSettings.h"
 #include "table/TableContext.h"

@@ -8,7 +8,7 @@
 #include "SceneView.h"
 #include "TableTranscript.h"
 #include "TableViewModel.h"
-#include "ViewConstants.h"
+#include "base/ViewConstants.h"
 #include "platform/IniKeyValueStore.h"
 #include "settings/SaveSettings.h"
 #include "table/TableContext.h"

@@ -4,7 +4,7 @@
 
 #include "Atlas.h"
 #include "StageGeometry.h"
-#include "StageHost.h"
+#include "base/StageHost.h"
 #include "TableViewModel.h"
 #include "platform/WallClock.h"
 

@@ -3,7 +3,7 @@
 // which client id, in what form, and what a dead service costs the game.
 #include "Collector.h"
 
-#include "ViewConstants.h"
+#include "base/ViewConstants.h"
 #include "app/AnalyticsSetup.h"
 #include "platform/KeyValueStore.h"
 #include "records/Game.h"

@@ -1,7 +1,7 @@
 #include "cards/C_card.h"
 #include "cards/CardTable.h"
 #include "cards/Deck.h"
-#include "Constants.h"
+#include "base/Constants.h"
 #include "scene/AtlasSizes.h"
 
 #include <gtest/gtest.h>

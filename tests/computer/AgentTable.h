@@ -4,8 +4,8 @@
 // the table sent it (the agents only ever send from their timers).
 #pragma once
 
-#include "V_constants.h"
-#include "ViewConstants.h"
+#include "base/V_constants.h"
+#include "base/ViewConstants.h"
 #include "cards/CardTable.h"
 #include "cards/Deck.h"
 #include "computer/ComputerPlayerCode.h"

@@ -1,4 +1,4 @@
-#include "Constants.h"
+#include "base/Constants.h"
 #include "cards/V_card.h"
 #include "records/V_Party.h"
 #include "union/Client.h"

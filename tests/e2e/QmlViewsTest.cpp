@@ -1,8 +1,8 @@
 // Every view of a screen, tab and dialog loads against its real view-model without a single
 // warning, and its default control answers from the keyboard through the view-model.
-#include "AtlasImageProvider.h"
-#include "PictureImageProvider.h"
-#include "Atlas.h"
+#include "app/AtlasImageProvider.h"
+#include "app/PictureImageProvider.h"
+#include "app/Atlas.h"
 #include "UiFixture.h"
 #include "ui/GameTabs.h"
 #include "ui/PopUpConfirmExit.h"

@@ -1,7 +1,7 @@
 // The scene renderer in a real Qt Quick window: what it draws from the atlas, and how mouse
 // and touch input reach the display tree in stage coordinates.
-#include "Atlas.h"
-#include "SceneView.h"
+#include "app/Atlas.h"
+#include "app/SceneView.h"
 #include "scene/AtlasSizes.h"
 
 #include <QPointingDevice>

@@ -1,8 +1,8 @@
 // The shell's pieces that need no running game: stage maths, flattening the display tree and
 // the clock driver's idle behaviour.
-#include "QtClockDriver.h"
-#include "SceneFlattener.h"
-#include "StageGeometry.h"
+#include "app/QtClockDriver.h"
+#include "app/SceneFlattener.h"
+#include "app/StageGeometry.h"
 #include "platform/Scheduler.h"
 #include "platform/Tweener.h"
 #include "scene/AtlasSizes.h"

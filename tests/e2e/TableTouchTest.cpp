@@ -1,8 +1,8 @@
 // A finger on the real table: touch phases from a real window reach the cards of a running
 // table through the scene view; a card dragged while nobody may play flies back with the
 // referee's remark in the log.
-#include "Atlas.h"
-#include "SceneView.h"
+#include "app/Atlas.h"
+#include "app/SceneView.h"
 #include "platform/Scheduler.h"
 #include "table/TableContext.h"
 #include "table/TableMain.h"

@@ -1,7 +1,7 @@
 // A table that plays on the real settings file while the file or its folder is damaged, at
 // start or in the middle of a game: the game goes on, the settings the user changes take
 // effect and are saved where saving is possible, and a damaged file is moved aside untouched.
-#include "ViewConstants.h"
+#include "base/ViewConstants.h"
 #include "platform/IniKeyValueStore.h"
 #include "settings/SaveSettings.h"
 #include "table/HumanActions.h"

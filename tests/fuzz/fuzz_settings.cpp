@@ -2,8 +2,8 @@
 // zoom from the stored scale and saves again. Nothing may crash, and what it saves must read back.
 #include "settings/SaveSettings.h"
 
-#include "Utils.h"
-#include "ViewConstants.h"
+#include "base/Utils.h"
+#include "base/ViewConstants.h"
 #include "platform/IniKeyValueStore.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "records/PartyHost.h"
 #include "records/Player.h"
 
-#include "ViewConstants.h"
+#include "base/ViewConstants.h"
 #include "cards/Deck.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/Scheduler.h"

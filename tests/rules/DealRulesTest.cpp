@@ -1,6 +1,6 @@
 #include "rules/DealRules.h"
 
-#include "Constants.h"
+#include "base/Constants.h"
 #include "platform/Random.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // "KQ" is Klaveren Koningin. The same code always gives the same record.
 #pragma once
 
-#include "Constants.h"
+#include "base/Constants.h"
 #include "cards/V_card.h"
 #include "rules/V_hand.h"
 

@@ -1,7 +1,7 @@
 #include "settings/SaveSettings.h"
 #include "settings/SaveWrapper.h"
 
-#include "ViewConstants.h"
+#include "base/ViewConstants.h"
 #include "platform/IniKeyValueStore.h"
 #include "platform/KeyValueStore.h"
 #include "support/TestFiles.h"

@@ -3,7 +3,7 @@
 // kept on disk, and moves a damaged file aside instead of writing over it.
 #include "settings/SaveSettings.h"
 
-#include "ViewConstants.h"
+#include "base/ViewConstants.h"
 #include "platform/IniKeyValueStore.h"
 #include "support/TestFiles.h"
 

@@ -1,5 +1,5 @@
-#include "Utils.h"
-#include "ViewConstants.h"
+#include "base/Utils.h"
+#include "base/ViewConstants.h"
 
 #include <gtest/gtest.h>
 

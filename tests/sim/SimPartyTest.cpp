@@ -5,7 +5,7 @@
 #include "PartyDriver.h"
 #include "SimRunner.h"
 #include "transcript/TranscriptHash.h"
-#include "ViewConstants.h"
+#include "base/ViewConstants.h"
 #include "cards/C_card.h"
 #include "records/Game.h"
 #include "records/Party.h"

@@ -1,7 +1,7 @@
 #include "SoakChaos.h"
 
 #include "PartyDriver.h"
-#include "ViewConstants.h"
+#include "base/ViewConstants.h"
 #include "platform/Scheduler.h"
 #include "settings/SaveSettings.h"
 #include "table/HumanActions.h"

@@ -1,7 +1,7 @@
 #include "SoakChecker.h"
 
 #include "PartyDriver.h"
-#include "ViewConstants.h"
+#include "base/ViewConstants.h"
 #include "cards/C_card.h"
 #include "cards/Deck.h"
 #include "cards/V_card.h"

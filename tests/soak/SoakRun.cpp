@@ -2,7 +2,7 @@
 
 #include "PartyDriver.h"
 #include "SimRunner.h"
-#include "ViewConstants.h"
+#include "base/ViewConstants.h"
 #include "union/Payload.h"
 
 #include <chrono>

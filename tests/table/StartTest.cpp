@@ -1,6 +1,6 @@
 #include "TableFixture.h"
 
-#include "Utils.h"
+#include "base/Utils.h"
 #include "ui/PopupDeal.h"
 #include "ui/ScreenNavigator.h"
 

@@ -2,7 +2,7 @@
 // room message recorded, the human's controls, and a step-bounded clock so a stall fails.
 #pragma once
 
-#include "ViewConstants.h"
+#include "base/ViewConstants.h"
 #include "cards/C_card.h"
 #include "cards/CardTable.h"
 #include "cards/Deck.h"

@@ -1,6 +1,6 @@
 #include "transcript/TranscriptWriter.h"
 
-#include "Constants.h"
+#include "base/Constants.h"
 #include "platform/Random.h"
 #include "transcript/TranscriptJson.h"
 #include "union/Payload.h"

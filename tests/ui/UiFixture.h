@@ -2,9 +2,9 @@
 // usage events, settings in memory and a table master that only records what it is asked.
 #pragma once
 
-#include "StageHost.h"
-#include "Utils.h"
-#include "ViewConstants.h"
+#include "base/StageHost.h"
+#include "base/Utils.h"
+#include "base/ViewConstants.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Quitter.h"

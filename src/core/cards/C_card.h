@@ -2,7 +2,7 @@
 // table master needs to know about where the card is and who holds it.
 #pragma once
 
-#include "RecordNames.h"
+#include "base/RecordNames.h"
 #include "cards/Achterkant.h"
 #include "cards/CardTable.h"
 #include "cards/Voorkant.h"

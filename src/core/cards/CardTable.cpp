@@ -1,6 +1,6 @@
 #include "cards/CardTable.h"
 
-#include "Constants.h"
+#include "base/Constants.h"
 #include "platform/PermanentText.h"
 
 #include <QHash>

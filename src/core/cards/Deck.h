@@ -3,7 +3,7 @@
 // on the computer side touches its own, so there it stays the 52 records in deck order.
 #pragma once
 
-#include "RecordNames.h"
+#include "base/RecordNames.h"
 #include "cards/C_card.h"
 #include "cards/CardTable.h"
 #include "cards/V_card.h"

@@ -1,7 +1,7 @@
 // A card on the computer side: a plain record.
 #pragma once
 
-#include "RecordNames.h"
+#include "base/RecordNames.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "computer/ComputerPlayerCode.h"
 
-#include "V_constants.h"
-#include "ViewConstants.h"
+#include "base/V_constants.h"
+#include "base/ViewConstants.h"
 #include "cards/Deck.h"
 #include "union/Client.h"
 #include "union/Room.h"

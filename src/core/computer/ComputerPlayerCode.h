@@ -2,7 +2,7 @@
 // messages, asks to deal when it is the dealer, answers the bidding and plays its cards.
 #pragma once
 
-#include "Constants.h"
+#include "base/Constants.h"
 #include "computer/ComputerContext.h"
 #include "computer/PendingTimers.h"
 #include "rules/CardChoice.h"

@@ -2,8 +2,8 @@
 // dealt, and answers a moment later.
 #include "computer/ComputerPlayerCode.h"
 
-#include "V_constants.h"
-#include "ViewConstants.h"
+#include "base/V_constants.h"
+#include "base/ViewConstants.h"
 #include "rules/ComputerBidding.h"
 #include "union/Room.h"
 #include "union/SharedText.h"

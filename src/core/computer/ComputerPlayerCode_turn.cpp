@@ -2,8 +2,8 @@
 // play a moment later. One choice per trick, however often the table names the seat.
 #include "computer/ComputerPlayerCode.h"
 
-#include "V_constants.h"
-#include "ViewConstants.h"
+#include "base/V_constants.h"
+#include "base/ViewConstants.h"
 #include "cards/Deck.h"
 #include "cards/V_card.h"
 #include "rules/CardChoice.h"

@@ -1,6 +1,6 @@
 #include "records/Game.h"
 
-#include "ViewConstants.h"
+#include "base/ViewConstants.h"
 #include "platform/AnalyticsClient.h"
 #include "records/Party.h"
 #include "records/PartyHost.h"

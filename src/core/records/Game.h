@@ -2,7 +2,7 @@
 // is. Setting the trump or the turn tells the room, which drives the computer players.
 #pragma once
 
-#include "RecordNames.h"
+#include "base/RecordNames.h"
 #include "records/Round.h"
 #include "records/Team.h"
 

@@ -1,6 +1,6 @@
 #include "records/Party.h"
 
-#include "ViewConstants.h"
+#include "base/ViewConstants.h"
 #include "cards/C_card.h"
 #include "records/PartyHost.h"
 #include "union/Client.h"

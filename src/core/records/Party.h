@@ -3,8 +3,8 @@
 // and the green square that keeps following the current player.
 #pragma once
 
-#include "Constants.h"
-#include "RecordNames.h"
+#include "base/Constants.h"
+#include "base/RecordNames.h"
 #include "platform/Scheduler.h"
 #include "records/Game.h"
 #include "records/KeptMessage.h"

@@ -1,7 +1,7 @@
 // What a Party needs from the table master that owns it; TableMain implements it.
 #pragma once
 
-#include "RecordNames.h"
+#include "base/RecordNames.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // turns and follows the current player with the green square; the computer side only records.
 #pragma once
 
-#include "RecordNames.h"
+#include "base/RecordNames.h"
 #include "records/Player.h"
 #include "union/SharedText.h"
 

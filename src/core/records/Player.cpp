@@ -1,6 +1,6 @@
 #include "records/Player.h"
 
-#include "Constants.h"
+#include "base/Constants.h"
 
 namespace tarvel {
 

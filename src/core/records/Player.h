@@ -2,7 +2,7 @@
 // record also keeps the seat's running score and its anchor on the screen.
 #pragma once
 
-#include "RecordNames.h"
+#include "base/RecordNames.h"
 #include "scene/Node.h"
 #include "union/IClient.h"
 #include "union/SharedText.h"

@@ -1,7 +1,7 @@
 // A side of a game: the seats that play together and the tricks they won, in order.
 #pragma once
 
-#include "RecordNames.h"
+#include "base/RecordNames.h"
 #include "records/InlineList.h"
 #include "records/Round.h"
 

@@ -1,7 +1,7 @@
 // The computer side's record of one game: its contract, trump, the two sides and its tricks.
 #pragma once
 
-#include "RecordNames.h"
+#include "base/RecordNames.h"
 #include "records/Round.h"
 #include "records/Team.h"
 

@@ -3,7 +3,7 @@
 // the agent takes its turns from the messages.
 #pragma once
 
-#include "RecordNames.h"
+#include "base/RecordNames.h"
 #include "records/PartyOf.h"
 #include "records/Player.h"
 #include "records/V_Game.h"

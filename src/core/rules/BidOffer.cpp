@@ -1,6 +1,6 @@
 #include "rules/BidOffer.h"
 
-#include "Constants.h"
+#include "base/Constants.h"
 
 namespace tarvel::rules {
 

@@ -1,6 +1,6 @@
 #include "rules/CardChoice.h"
 
-#include "Constants.h"
+#include "base/Constants.h"
 #include "cards/V_card.h"
 #include "rules/CardPicks.h"
 #include "rules/TrickRules.h"

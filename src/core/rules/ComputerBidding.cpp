@@ -1,6 +1,6 @@
 #include "rules/ComputerBidding.h"
 
-#include "Constants.h"
+#include "base/Constants.h"
 
 #include "platform/Random.h"
 

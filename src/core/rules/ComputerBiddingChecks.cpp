@@ -1,6 +1,6 @@
 #include "rules/ComputerBiddingChecks.h"
 
-#include "Constants.h"
+#include "base/Constants.h"
 #include "cards/V_card.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // seat after the dealer, the dry run that makes troel hands rarer, and the table's hand order.
 #pragma once
 
-#include "Constants.h"
+#include "base/Constants.h"
 #include "platform/Random.h"
 #include "rules/TrickRules.h"
 

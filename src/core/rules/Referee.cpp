@@ -1,6 +1,6 @@
 #include "rules/Referee.h"
 
-#include "Constants.h"
+#include "base/Constants.h"
 
 namespace tarvel::rules {
 

@@ -2,7 +2,7 @@
 // may it be played now, and which lines does the log get either way.
 #pragma once
 
-#include "Constants.h"
+#include "base/Constants.h"
 #include "rules/LogPhrases.h"
 #include "rules/TrickRules.h"
 

@@ -1,6 +1,6 @@
 #include "rules/TurnCandidates.h"
 
-#include "Constants.h"
+#include "base/Constants.h"
 #include "cards/V_card.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "settings/SaveSettings.h"
 
-#include "Utils.h"
-#include "ViewConstants.h"
+#include "base/Utils.h"
+#include "base/ViewConstants.h"
 
 #include <cmath>
 

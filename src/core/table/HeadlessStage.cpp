@@ -1,6 +1,6 @@
 #include "table/HeadlessStage.h"
 
-#include "ViewConstants.h"
+#include "base/ViewConstants.h"
 #include "table/TableMain.h"
 
 #include <algorithm>

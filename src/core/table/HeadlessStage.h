@@ -3,7 +3,7 @@
 // same geometry for its real window.
 #pragma once
 
-#include "StageHost.h"
+#include "base/StageHost.h"
 
 namespace tarvel {
 

@@ -1,6 +1,6 @@
 #include "table/HumanActions.h"
 
-#include "ViewConstants.h"
+#include "base/ViewConstants.h"
 #include "cards/C_card.h"
 #include "records/Game.h"
 #include "records/Party.h"

@@ -1,6 +1,6 @@
 #include "table/HumanPlay.h"
 
-#include "ViewConstants.h"
+#include "base/ViewConstants.h"
 #include "cards/C_card.h"
 #include "platform/Tweener.h"
 #include "records/Game.h"

@@ -1,6 +1,6 @@
 #include "table/PartyRecorder.h"
 
-#include "ViewConstants.h"
+#include "base/ViewConstants.h"
 #include "platform/Scheduler.h"
 #include "records/Game.h"
 #include "records/Party.h"

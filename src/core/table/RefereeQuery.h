@@ -2,7 +2,7 @@
 // helpers ask it about cards of the hand without dropping them (nothing printed, nothing moves).
 #pragma once
 
-#include "RecordNames.h"
+#include "base/RecordNames.h"
 #include "rules/Referee.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "table/RondVraag.h"
 
-#include "ViewConstants.h"
+#include "base/ViewConstants.h"
 #include "cards/C_card.h"
 #include "cards/Deck.h"
 #include "records/Party.h"

@@ -3,7 +3,7 @@
 // when nobody bid, has the cards gathered and dealt again by the same dealer.
 #pragma once
 
-#include "RecordNames.h"
+#include "base/RecordNames.h"
 #include "records/Team.h"
 #include "rules/RondVraagRules.h"
 

@@ -1,7 +1,7 @@
 #include "table/StartUp.h"
 
-#include "Utils.h"
-#include "ViewConstants.h"
+#include "base/Utils.h"
+#include "base/ViewConstants.h"
 #include "platform/AnalyticsClient.h"
 #include "settings/SaveSettings.h"
 

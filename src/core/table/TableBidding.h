@@ -3,7 +3,7 @@
 // the human, and the new game the round announces.
 #pragma once
 
-#include "RecordNames.h"
+#include "base/RecordNames.h"
 #include "platform/Scheduler.h"
 #include "records/Team.h"
 #include "table/RondVraag.h"

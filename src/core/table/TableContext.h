@@ -3,8 +3,8 @@
 // the table master with its screens. Any number of them live side by side in one process.
 #pragma once
 
-#include "V_constants.h"
-#include "ViewConstants.h"
+#include "base/V_constants.h"
+#include "base/ViewConstants.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Quitter.h"

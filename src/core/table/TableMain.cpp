@@ -3,8 +3,8 @@
 // every part uses.
 #include "table/TableMain.h"
 
-#include "V_constants.h"
-#include "ViewConstants.h"
+#include "base/V_constants.h"
+#include "base/ViewConstants.h"
 #include "cards/C_card.h"
 #include "cards/Deck.h"
 #include "computer/ComputerPlayerCode.h"

@@ -4,7 +4,7 @@
 // it that keep their own state; the rest of the game talks to the table master.
 #pragma once
 
-#include "ViewConstants.h"
+#include "base/ViewConstants.h"
 #include "records/Party.h"
 #include "records/PartyHost.h"
 #include "records/PointsObject.h"

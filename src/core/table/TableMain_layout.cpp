@@ -2,7 +2,7 @@
 // counters for the stage size now; the cards on the table keep their place on it.
 #include "table/TableMain.h"
 
-#include "ViewConstants.h"
+#include "base/ViewConstants.h"
 #include "cards/C_card.h"
 #include "records/Game.h"
 #include "records/Party.h"

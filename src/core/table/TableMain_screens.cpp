@@ -2,7 +2,7 @@
 // and the game screen that holds every table graphic.
 #include "table/TableMain.h"
 
-#include "ViewConstants.h"
+#include "base/ViewConstants.h"
 #include "settings/SaveSettings.h"
 #include "ui/PopUpManager.h"
 #include "ui/ScreenGame.h"

@@ -2,8 +2,8 @@
 // table, the tab bar with its three tabs, the seat names and the trump shown.
 #include "table/TableMain.h"
 
-#include "Utils.h"
-#include "ViewConstants.h"
+#include "base/Utils.h"
+#include "base/ViewConstants.h"
 #include "records/Party.h"
 #include "records/Player.h"
 #include "rules/LogPhrases.h"

@@ -1,6 +1,6 @@
 #include "table/TricksAndScore.h"
 
-#include "ViewConstants.h"
+#include "base/ViewConstants.h"
 #include "cards/C_card.h"
 #include "cards/Deck.h"
 #include "platform/Tweener.h"

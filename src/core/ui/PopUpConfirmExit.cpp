@@ -1,6 +1,6 @@
 #include "ui/PopUpConfirmExit.h"
 
-#include "ViewConstants.h"
+#include "base/ViewConstants.h"
 #include "platform/Quitter.h"
 
 namespace tarvel {

@@ -1,6 +1,6 @@
 #include "ui/PopUpManager.h"
 
-#include "ViewConstants.h"
+#include "base/ViewConstants.h"
 #include "platform/Tweener.h"
 #include "settings/SaveSettings.h"
 

@@ -1,6 +1,6 @@
 #include "ui/Popup.h"
 
-#include "ViewConstants.h"
+#include "base/ViewConstants.h"
 #include "platform/AnalyticsClient.h"
 #include "ui/PopUpManager.h"
 

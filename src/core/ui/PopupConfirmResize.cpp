@@ -1,7 +1,7 @@
 #include "ui/PopupConfirmResize.h"
 
-#include "StageHost.h"
-#include "ViewConstants.h"
+#include "base/StageHost.h"
+#include "base/ViewConstants.h"
 #include "settings/SaveSettings.h"
 #include "ui/ZoomOpener.h"
 

@@ -1,6 +1,6 @@
 #include "ui/PopupConfirmStartWithoutApplyScale.h"
 
-#include "ViewConstants.h"
+#include "base/ViewConstants.h"
 
 namespace tarvel {
 

@@ -1,6 +1,6 @@
 #include "ui/PopupDeal.h"
 
-#include "ViewConstants.h"
+#include "base/ViewConstants.h"
 #include "platform/Random.h"
 #include "ui/TableServices.h"
 

@@ -1,6 +1,6 @@
 #include "ui/PopupInfo.h"
 
-#include "ViewConstants.h"
+#include "base/ViewConstants.h"
 
 #include <QStringList>
 

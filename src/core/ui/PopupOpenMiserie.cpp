@@ -1,6 +1,6 @@
 #include "ui/PopupOpenMiserie.h"
 
-#include "ViewConstants.h"
+#include "base/ViewConstants.h"
 #include "cards/C_card.h"
 #include "platform/Tweener.h"
 #include "records/Player.h"

@@ -2,7 +2,7 @@
 // (close and put the cards back).
 #pragma once
 
-#include "RecordNames.h"
+#include "base/RecordNames.h"
 #include "ui/Popup.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "ui/ScreenGame.h"
 
-#include "ViewConstants.h"
+#include "base/ViewConstants.h"
 #include "ui/TableServices.h"
 
 namespace tarvel {

@@ -1,6 +1,6 @@
 #include "ui/ScreenVraagGoogleAnalytics.h"
 
-#include "ViewConstants.h"
+#include "base/ViewConstants.h"
 #include "platform/AnalyticsClient.h"
 #include "settings/SaveSettings.h"
 #include "ui/TableServices.h"

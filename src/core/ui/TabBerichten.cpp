@@ -1,6 +1,6 @@
 #include "ui/TabBerichten.h"
 
-#include "ViewConstants.h"
+#include "base/ViewConstants.h"
 #include "platform/Scheduler.h"
 #include "ui/PopUpManager.h"
 #include "ui/PopupMessage.h"

@@ -1,8 +1,8 @@
 #include "ui/TabTools.h"
 
-#include "StageHost.h"
-#include "Utils.h"
-#include "ViewConstants.h"
+#include "base/StageHost.h"
+#include "base/Utils.h"
+#include "base/ViewConstants.h"
 #include "platform/AnalyticsClient.h"
 #include "settings/SaveSettings.h"
 #include "ui/PopUpManager.h"

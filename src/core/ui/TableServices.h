@@ -2,7 +2,7 @@
 // implements it; the view-models are tested against a fake.
 #pragma once
 
-#include "RecordNames.h"
+#include "base/RecordNames.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 // The computer side's registry: shared by the three computer agents of one table.
 #pragma once
 
-#include "Constants.h"
-#include "RecordNames.h"
+#include "base/Constants.h"
+#include "base/RecordNames.h"
 
 namespace tarvel {
 

@@ -2,8 +2,8 @@
 // table context, handed to whoever needs it, so independent tables never see each other.
 #pragma once
 
-#include "Constants.h"
-#include "RecordNames.h"
+#include "base/Constants.h"
+#include "base/RecordNames.h"
 #include "scene/Node.h"
 
 #include <QString>

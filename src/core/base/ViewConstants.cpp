@@ -1,5 +1,5 @@
-#include "ViewConstants.h"
-#include "Utils.h"
+#include "base/ViewConstants.h"
+#include "base/Utils.h"
 
 namespace tarvel {
 
