@@ -10,7 +10,7 @@ Item {
     required property Item stage
 
     Layout.fillWidth: true
-    Layout.preferredHeight: 105
+    Layout.preferredHeight: row.popup.cardRowHeight
     Accessible.role: Accessible.List
     Accessible.name: "Kaarten"
 

@@ -42,22 +42,17 @@ FocusScope {
     }
 
     Screen {
-        name: "SCREEN_GAME"
+        name: navigator.table.gameScreenName
         view: "ScreenGame.qml"
-        properties: ({
-            tabs: navigator.table.tabs,
-            berichten: navigator.table.berichten,
-            score: navigator.table.score,
-            tools: navigator.table.tools
-        })
+        properties: ({ tabs: navigator.table.tabs })
     }
     Screen {
-        name: "SCREEN_ANALYTICS_QUESTION"
+        name: navigator.table.analyticsScreenName
         view: "ScreenVraagGoogleAnalytics.qml"
         properties: ({ screen: navigator.table.screenAnalytics })
     }
     Screen {
-        name: "SCREEN_JOIN"
+        name: navigator.table.joinScreenName
         view: "ScreenJoin.qml"
         properties: ({ screen: navigator.table.screenJoin, pixelScale: navigator.pixelScale,
                       picturesShown: navigator.picturesShown })

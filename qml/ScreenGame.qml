@@ -4,45 +4,37 @@ import QtQuick
 
 Item {
     id: screenItem
-    // Null until the table has built the game screen's controls.
+    // The tab bar's model: where the bar and the panels lie, and the panels once built.
     required property QtObject tabs
-    required property QtObject berichten
-    required property QtObject score
-    required property QtObject tools
+    readonly property bool built: tabs.berichten !== null
 
-    readonly property int tabBarY: 480
-    readonly property int tabsY: 540
+    component Panel: Loader {
+        y: screenItem.tabs.panelsY
+        width: screenItem.width
+        height: screenItem.height - y
+    }
 
     Loader {
-        active: screenItem.tabs !== null
-        y: screenItem.tabBarY
+        active: screenItem.built
+        y: screenItem.tabs.barY
         sourceComponent: TabBar {
             tabs: screenItem.tabs
-            barWidth: Math.min(450, screenItem.width)
+            barWidth: Math.min(screenItem.tabs.barWidth, screenItem.width)
         }
     }
-    Loader {
-        active: screenItem.berichten !== null
-        visible: screenItem.tabs !== null && screenItem.tabs.berichtenVisible
-        y: screenItem.tabsY
-        width: screenItem.width
-        height: screenItem.height - screenItem.tabsY
-        sourceComponent: TabBerichten { tab: screenItem.berichten }
+    Panel {
+        active: screenItem.built
+        visible: screenItem.tabs.berichtenVisible
+        sourceComponent: TabBerichten { tab: screenItem.tabs.berichten }
     }
-    Loader {
-        active: screenItem.score !== null
-        visible: screenItem.tabs !== null && screenItem.tabs.scoreVisible
-        y: screenItem.tabsY
-        width: screenItem.width
-        height: screenItem.height - screenItem.tabsY
-        sourceComponent: TabScore { tab: screenItem.score }
+    Panel {
+        active: screenItem.built
+        visible: screenItem.tabs.scoreVisible
+        sourceComponent: TabScore { tab: screenItem.tabs.score }
     }
-    Loader {
-        active: screenItem.tools !== null
-        visible: screenItem.tabs !== null && screenItem.tabs.toolsVisible
-        y: screenItem.tabsY
-        width: screenItem.width
-        height: screenItem.height - screenItem.tabsY
-        sourceComponent: TabTools { tab: screenItem.tools }
+    Panel {
+        active: screenItem.built
+        visible: screenItem.tabs.toolsVisible
+        sourceComponent: TabTools { tab: screenItem.tabs.tools }
     }
 }

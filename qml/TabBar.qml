@@ -6,9 +6,9 @@ Row {
     id: bar
     required property QtObject tabs
     // The buttons share this width between them.
-    property real barWidth: 450
+    property real barWidth: tabs.barWidth
     readonly property real buttonWidth: (barWidth - 2 * spacing) / 3
-    spacing: tabs.spacing
+    spacing: tabs.barGap
     Accessible.role: Accessible.PageTabList
     Accessible.name: "Tabbladen"
 

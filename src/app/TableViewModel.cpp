@@ -1,26 +1,16 @@
 #include "TableViewModel.h"
 
+#include "ViewConstants.h"
 #include "table/TableMain.h"
 #include "ui/GameTabs.h"
 #include "ui/PopUpManager.h"
 #include "ui/ScreenJoin.h"
 #include "ui/ScreenNavigator.h"
 #include "ui/ScreenVraagGoogleAnalytics.h"
-#include "ui/TabBerichten.h"
-#include "ui/TabScore.h"
-#include "ui/TabTools.h"
 
 namespace tarvel {
 
-TableViewModel::TableViewModel(TableMain& table, QObject* parent) : QObject(parent), table_(table)
-{
-    table_.onTabChanged = [this] { emit currentTabChanged(); };
-}
-
-TableViewModel::~TableViewModel()
-{
-    table_.onTabChanged = {};
-}
+TableViewModel::TableViewModel(TableMain& table, QObject* parent) : QObject(parent), table_(table) {}
 
 QObject* TableViewModel::navigator() const
 {
@@ -42,19 +32,24 @@ QObject* TableViewModel::screenAnalytics() const
     return table_.scrAnalytics();
 }
 
-QObject* TableViewModel::berichten() const
+QString TableViewModel::gameScreenName() const
 {
-    return table_.textScreen();
+    return ViewConstants::SCREEN_GAME;
 }
 
-QObject* TableViewModel::score() const
+QString TableViewModel::joinScreenName() const
 {
-    return table_.scoreBord();
+    return ViewConstants::SCREEN_JOIN;
 }
 
-QObject* TableViewModel::tools() const
+QString TableViewModel::analyticsScreenName() const
 {
-    return table_.toolsTab();
+    return ViewConstants::SCREEN_ANALYTICS_QUESTION;
+}
+
+QObject* TableViewModel::tabs() const
+{
+    return &table_.tabs();
 }
 
 QVariant TableViewModel::contentNode() const
@@ -70,65 +65,6 @@ QVariant TableViewModel::fuzzyNode() const
 QVariant TableViewModel::overlayNode() const
 {
     return QVariant::fromValue(&table_.overlay);
-}
-
-QString TableViewModel::berichtenLabel() const
-{
-    return GameTabs::BERICHTEN_LABEL;
-}
-
-QString TableViewModel::scoreLabel() const
-{
-    return GameTabs::SCORE_LABEL;
-}
-
-QString TableViewModel::toolsLabel() const
-{
-    return GameTabs::TOOLS_LABEL;
-}
-
-bool TableViewModel::berichtenVisible() const
-{
-    return table_.shownTab() == TableMain::Tab::Berichten;
-}
-
-bool TableViewModel::scoreVisible() const
-{
-    return table_.shownTab() == TableMain::Tab::Score;
-}
-
-bool TableViewModel::toolsVisible() const
-{
-    return table_.shownTab() == TableMain::Tab::Tools;
-}
-
-int TableViewModel::spacing() const
-{
-    return GameTabs::SPACING;
-}
-
-void TableViewModel::openBerichten()
-{
-    table_.openBerichten();
-}
-
-void TableViewModel::openScore()
-{
-    table_.openScore();
-}
-
-void TableViewModel::openTools()
-{
-    table_.openTools();
-}
-
-void TableViewModel::checkPanels()
-{
-    QObject* now = berichten();
-    if (now != berichten_) {
-        berichten_ = now;
-        emit panelsChanged();
-    }
 }
 
 } // namespace tarvel

@@ -13,6 +13,7 @@
 #include "settings/SaveSettings.h"
 #include "table/TableContext.h"
 #include "table/TableMain.h"
+#include "ui/GameTabs.h"
 #include "ui/ScreenNavigator.h"
 #include "ui/TabTools.h"
 
@@ -147,11 +148,12 @@ void TarvelSinglePlayerMain::startTable()
     if (auto file = TranscriptFile::fromEnvironment())
         transcript_ = std::make_unique<TableTranscript>(*context_, std::move(file), options.seed);
     tableView_ = std::make_unique<TableViewModel>(context_->table());
-    connect(tableView_.get(), &TableViewModel::panelsChanged, this, [this] {
+    GameTabs& tabs = context_->table().tabs();
+    connect(&tabs, &GameTabs::panelsChanged, this, [this, &tabs] {
         if (transcript_)
             transcript_->onPanelsBuilt();
         // Switching tracking off in the tools also forgets this installation's analytics id.
-        if (auto* tools = qobject_cast<TabTools*>(tableView_->tools()))
+        if (TabTools* tools = tabs.tools())
             connect(tools, &TabTools::googleAnalyticsChanged, &analytics_->client(), [this] {
                 if (!context_->vc().TRACK)
                     analytics_->client().forgetClientId();
@@ -170,7 +172,6 @@ void TarvelSinglePlayerMain::startDisplay()
 
 void TarvelSinglePlayerMain::onClockAdvanced()
 {
-    tableView_->checkPanels();
     SceneView::refreshAll();
 }
 

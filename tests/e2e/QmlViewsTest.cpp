@@ -177,18 +177,16 @@ TEST_F(QmlViewsTest, TheScreensAndTabsLoadCleanly)
     show(QStringLiteral("ScreenVraagGoogleAnalytics"),
          {{QStringLiteral("screen"), QVariant::fromValue<QObject*>(&analytics)}});
 
-    TabBerichten berichten(ctx.vc, *ctx.manager);
-    berichten.print(QStringLiteral("Speler moet delen"));
-    TabScore score;
-    score.addNames(QStringLiteral("Speler"), QStringLiteral("Jan-01"), QStringLiteral("Jef-02"),
-                   QStringLiteral("Jos-03"));
-    TabTools tools(ctx.vc, *ctx.settings, *ctx.manager, ctx.table);
-    GameTabs tabs(score);
-    show(QStringLiteral("ScreenGame"),
-         {{QStringLiteral("tabs"), QVariant::fromValue<QObject*>(&tabs)},
-          {QStringLiteral("berichten"), QVariant::fromValue<QObject*>(&berichten)},
-          {QStringLiteral("score"), QVariant::fromValue<QObject*>(&score)},
-          {QStringLiteral("tools"), QVariant::fromValue<QObject*>(&tools)}});
+    auto berichten = std::make_unique<TabBerichten>(ctx.vc, *ctx.manager);
+    berichten->print(QStringLiteral("Speler moet delen"));
+    auto score = std::make_unique<TabScore>();
+    score->addNames(QStringLiteral("Speler"), QStringLiteral("Jan-01"), QStringLiteral("Jef-02"),
+                    QStringLiteral("Jos-03"));
+    GameTabs tabs;
+    show(QStringLiteral("ScreenGame"), {{QStringLiteral("tabs"), QVariant::fromValue<QObject*>(&tabs)}});
+    // The panels come after the screen shows, as on the table.
+    tabs.setPanels(std::move(berichten), std::move(score),
+                   std::make_unique<TabTools>(ctx.vc, *ctx.settings, *ctx.manager, ctx.table), 900);
     tabs.openTools();
     tabs.openScore();
     QTest::qWait(20);

@@ -3,6 +3,7 @@
 #include "ui/PopupConfirmResize.h"
 #include "ui/PopupInfo.h"
 #include "ui/PopupMessage.h"
+#include "ui/TabBerichten.h"
 #include "ui/TabScore.h"
 #include "ui/TabTools.h"
 
@@ -183,8 +184,7 @@ class GameTabsSwitch : public ::testing::TestWithParam<TabSwitch> {};
 
 TEST_P(GameTabsSwitch, ShowsExactlyOnePanel)
 {
-    TabScore score;
-    GameTabs tabs(score);
+    GameTabs tabs;
     tabs.openTools();
     GetParam().open(tabs);
     EXPECT_EQ((std::array<bool, 3>{tabs.berichtenVisible(), tabs.scoreVisible(), tabs.toolsVisible()}),
@@ -198,19 +198,60 @@ INSTANTIATE_TEST_SUITE_P(
                       TabSwitch{"Tools", [](GameTabs& t) { t.openTools(); }, {false, false, true}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(GameTabsTest, OpensOnTheLogAndOpeningScoreScrollsToTheNewestRow)
+struct GameTabsTest : ::testing::Test {
+    // The panels as the game screen hands them over, on a stage 900 high.
+    void build()
+    {
+        auto score = std::make_unique<TabScore>();
+        score->addNames("Speler", "Jan-01", "Jef-02", "Jos-03");
+        score->addItem(PointsObject{3, -1, -1, -1, {}});
+        tabs.setPanels(std::make_unique<TabBerichten>(ctx.vc, *ctx.manager), std::move(score),
+                       std::make_unique<TabTools>(ctx.vc, *ctx.settings, *ctx.manager, ctx.table), 900);
+    }
+
+    UiContext ctx;
+    GameTabs tabs;
+};
+
+TEST_F(GameTabsTest, OpensOnTheLogAndOpeningScoreScrollsToTheNewestRowEachTime)
 {
-    TabScore score;
-    GameTabs tabs(score);
+    build();
     EXPECT_TRUE(tabs.berichtenVisible());
     EXPECT_EQ((QStringList{tabs.berichtenLabel(), tabs.scoreLabel(), tabs.toolsLabel()}),
               (QStringList{"Berichten", "Score", "Hulpmiddelen"}));
-    score.addNames("Speler", "Jan-01", "Jef-02", "Jos-03");
-    score.addItem(PointsObject{3, -1, -1, -1, {}});
-    int scrolledTo = -1;
-    QObject::connect(&score, &TabScore::scrollToIndex, [&](int i) { scrolledTo = i; });
+    std::vector<int> scrolledTo;
+    QObject::connect(tabs.score(), &TabScore::scrollToIndex, [&](int i) { scrolledTo.push_back(i); });
     tabs.openScore();
-    EXPECT_EQ(scrolledTo, 1);
+    tabs.openScore();
+    EXPECT_EQ(scrolledTo, (std::vector<int>{1, 1}));
+}
+
+TEST_F(GameTabsTest, TellsOfThePanelsOnceAndOfAChangeOfTabOnlyWhenAnotherShows)
+{
+    int panels = 0;
+    int changes = 0;
+    QObject::connect(&tabs, &GameTabs::panelsChanged, [&] { ++panels; });
+    QObject::connect(&tabs, &GameTabs::currentTabChanged, [&] { ++changes; });
+    EXPECT_EQ(tabs.berichten(), nullptr);
+    build();
+    EXPECT_EQ(panels, 1);
+    ASSERT_NE(tabs.tools(), nullptr);
+    tabs.openBerichten();
+    EXPECT_EQ(changes, 0);
+    tabs.openTools();
+    tabs.openTools();
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(GameTabsTest, TheListsReachFromSixtyBelowTheBarToTheBottomOfTheStage)
+{
+    build();
+    EXPECT_EQ(tabs.barY(), 480);
+    EXPECT_EQ(tabs.panelsY(), 540);
+    EXPECT_EQ(tabs.berichten()->listHeight(), 900 - 540);
+    tabs.setStageHeight(1000);
+    EXPECT_EQ(tabs.berichten()->listHeight(), 1000 - 540);
+    EXPECT_EQ(tabs.score()->listHeight(), 1000 - 540);
 }
 
 } // namespace

@@ -325,8 +325,8 @@ void TableMain::trackGame(const QString& action) const
 
 void TableMain::print(const QString& text, bool publiek)
 {
-    if (textScreen_)
-        textScreen_->print(text, publiek);
+    if (TabBerichten* log = tabs_.berichten())
+        log->print(text, publiek);
 }
 
 QString TableMain::naamVan(const Player* player) const

@@ -18,6 +18,7 @@
 #include "table/TableEntities.h"
 #include "table/TableTimings.h"
 #include "table/TricksAndScore.h"
+#include "ui/GameTabs.h"
 #include "ui/ScreenGame.h"
 #include "ui/TableServices.h"
 #include "platform/Scheduler.h"
@@ -66,18 +67,12 @@ class TableMain final : public scene::Node,
 public:
     static constexpr std::uint32_t FUZZY_COLOR = 0xFF333333;
     static constexpr double FUZZY_SIZE = 100;
-    static constexpr double TAB_BAR_Y = 480;
-    static constexpr double TAB_BAR_GAP = 5;
-    static constexpr double TABS_Y = TAB_BAR_Y + 60;
     static constexpr double TAB_BACKDROP_Y = 477;
-    static constexpr double TAB_BACKDROP_WIDTH = 450;
     static constexpr double TAB_BACKDROP_HEIGHT = 63;
     static constexpr double TAB_BACKDROP_ALPHA = 0.3;
     static constexpr double CARPET_TILE = 500;
     static constexpr int CARPET_EXTRA_COLUMNS = 1;
     static constexpr int CARPET_EXTRA_ROWS = 2;
-
-    enum class Tab { Berichten, Score, Tools };
 
     // The room, the four clients and the three computer players are seated already (the table
     // context makes them and keeps them in the registry); this makes the display layers.
@@ -107,12 +102,8 @@ public:
     void zetGroenVierkant(const QString& sPlayerID) override;
     void zetGroenVierkant(const Player& seat) override;
     ViewConstants& viewConstants() const override { return vc_; }
-    void openBerichten();
-    void openScore();
-    void openTools();
-    Tab shownTab() const { return shownTab_; }
-    // The view follows the tab shown.
-    std::function<void()> onTabChanged;
+    // The tab bar and the three panels under it.
+    GameTabs& tabs() { return tabs_; }
 
     // --- Table start --------------------------------------------------------------------------
     void startTableWithMessage() override;
@@ -188,9 +179,9 @@ public:
     scene::Node* lblSlagenTeam2() const { return lblSlagenTeam2_.get(); }
     scene::Node* playerTxt(int i) const;
     scene::Node* tabsContainer() const { return tabsContainer_.get(); }
-    TabBerichten* textScreen() const { return textScreen_.get(); }
-    TabScore* scoreBord() const { return scoreBord_.get(); }
-    TabTools* toolsTab() const { return toolsTab_.get(); }
+    TabBerichten* textScreen() const { return tabs_.berichten(); }
+    TabScore* scoreBord() const { return tabs_.score(); }
+    TabTools* toolsTab() const { return tabs_.tools(); }
     ScreenJoin* scrJoin() const;
     ScreenVraagGoogleAnalytics* scrAnalytics() const;
     ScreenNavigator* navigator() const { return navigator_.get(); }
@@ -285,13 +276,10 @@ private:
     std::unique_ptr<scene::Node> tabsContainer_;
     std::unique_ptr<WitteVierkant> tabBackdrop_;
     std::array<std::unique_ptr<scene::Node>, 4> playerTxt_;
-    std::unique_ptr<TabBerichten> textScreen_;
-    std::unique_ptr<TabScore> scoreBord_;
-    std::unique_ptr<TabTools> toolsTab_;
+    GameTabs tabs_;
     std::vector<std::unique_ptr<scene::Node>> carpetTiles_;
     std::unique_ptr<scene::Node> selectievierkant_;
     std::array<scene::Point, 4> txtPos_{};
-    Tab shownTab_ = Tab::Berichten;
 
     // The table's parts, each with its own state.
     DealController dealing_{*this, vc_};

@@ -51,14 +51,11 @@ void TableMain::resize()
         lblSlagenTeam2_->setPosition(toPoint(rules::lblSlagenTeam2Point(vc_.tableStageWidth)));
     setPlayerPositions();
     calculateStartPos();
-    if (textScreen_)
-        textScreen_->setListHeight(vc_.tableStageHeight - TABS_Y);
-    if (scoreBord_)
-        scoreBord_->setListHeight(vc_.tableStageHeight - TABS_Y);
+    tabs_.setStageHeight(vc_.tableStageHeight);
     if (!vc_.playerIDGroeneVierkant.isEmpty())
         zetGroenVierkant(vc_.playerIDGroeneVierkant);
-    if (toolsTab_)
-        toolsTab_->resize();
+    if (TabTools* tools = tabs_.tools())
+        tools->resize();
 }
 
 void TableMain::computeSeatPoints()

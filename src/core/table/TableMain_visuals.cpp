@@ -69,9 +69,9 @@ void TableMain::setVisuals()
     screen->addChild(tafel_.get());
 
     tabsContainer_ = std::make_unique<scene::Node>();
-    tabsContainer_->setPosition(0, TAB_BAR_Y);
+    tabsContainer_->setPosition(0, GameTabs::BAR_Y);
     tabsContainer_->width = vc_.tableStageWidth;
-    tabBackdrop_ = std::make_unique<WitteVierkant>(TAB_BACKDROP_WIDTH, TAB_BACKDROP_HEIGHT);
+    tabBackdrop_ = std::make_unique<WitteVierkant>(GameTabs::BAR_WIDTH, TAB_BACKDROP_HEIGHT);
     tabBackdrop_->setPosition(0, TAB_BACKDROP_Y);
     tabBackdrop_->alpha = TAB_BACKDROP_ALPHA;
     tabBackdrop_->touchable = false;
@@ -82,21 +82,20 @@ void TableMain::setVisuals()
         if (txt)
             screen->addChild(txt.get());
     buildTabs();
-    openBerichten();
+    tabs_.openBerichten();
 }
 
 void TableMain::buildTabs()
 {
-    textScreen_ = std::make_unique<TabBerichten>(vc_, *popupManager_);
-    textScreen_->setListHeight(vc_.tableStageHeight - TABS_Y);
-    scoreBord_ = std::make_unique<TabScore>();
-    scoreBord_->setListHeight(vc_.tableStageHeight - TABS_Y);
+    auto score = std::make_unique<TabScore>();
     if (party_)
-        scoreBord_->addNames(naamVan(party_->player1.get()), naamVan(party_->player2.get()),
-                             naamVan(party_->player3.get()), naamVan(party_->player4.get()));
-    toolsTab_ = std::make_unique<TabTools>(vc_, *vc_.saveSettings, *popupManager_, *this);
+        score->addNames(naamVan(party_->player1.get()), naamVan(party_->player2.get()),
+                        naamVan(party_->player3.get()), naamVan(party_->player4.get()));
+    auto tools = std::make_unique<TabTools>(vc_, *vc_.saveSettings, *popupManager_, *this);
     if (selfRole() != V::ATT_ROLE_MASTER)
-        toolsTab_->setHerverdeelOffered(false);
+        tools->setHerverdeelOffered(false);
+    tabs_.setPanels(std::make_unique<TabBerichten>(vc_, *popupManager_), std::move(score), std::move(tools),
+                    vc_.tableStageHeight);
 }
 
 void TableMain::makePlayerLabels()
@@ -112,29 +111,6 @@ scene::Node* TableMain::playerTxt(int i) const
     if (i < 0 || i >= static_cast<int>(playerTxt_.size()))
         return nullptr;
     return playerTxt_[static_cast<std::size_t>(i)].get();
-}
-
-void TableMain::openBerichten()
-{
-    shownTab_ = Tab::Berichten;
-    if (onTabChanged)
-        onTabChanged();
-}
-
-void TableMain::openScore()
-{
-    shownTab_ = Tab::Score;
-    if (scoreBord_)
-        scoreBord_->scrollNaarLaatste();
-    if (onTabChanged)
-        onTabChanged();
-}
-
-void TableMain::openTools()
-{
-    shownTab_ = Tab::Tools;
-    if (onTabChanged)
-        onTabChanged();
 }
 
 void TableMain::setTroefSymbol(int soort)

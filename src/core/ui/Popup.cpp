@@ -2,6 +2,7 @@
 
 #include "base/ViewConstants.h"
 #include "platform/AnalyticsClient.h"
+#include "scene/AtlasSizes.h"
 #include "ui/PopUpManager.h"
 
 namespace tarvel {
@@ -22,6 +23,11 @@ void Popup::resize()
     height_ = vc_.tableStageHeight;
     emit sizeChanged();
     emit layoutRefreshed();
+}
+
+double Popup::cardRowHeight() const
+{
+    return scene::CARD_SIZE.height;
 }
 
 void Popup::placeCardsHolder(double x, double y)

@@ -18,8 +18,8 @@ class Popup : public QObject {
     Q_PROPERTY(double width READ width NOTIFY sizeChanged)
     Q_PROPERTY(double height READ height NOTIFY sizeChanged)
     Q_PROPERTY(double disabledAlpha READ disabledAlpha CONSTANT)
-    Q_PROPERTY(int spacing READ spacing CONSTANT)
-    Q_PROPERTY(int padding READ padding CONSTANT)
+    // The row of cards in the dialogs that show some is as high as a card.
+    Q_PROPERTY(double cardRowHeight READ cardRowHeight CONSTANT)
     // Where the content sits in the stage-filling dialog: "center", "top" or "bottom".
     Q_PROPERTY(QString alignment READ alignment CONSTANT)
     Q_PROPERTY(bool verticalScroll READ verticalScroll CONSTANT)
@@ -28,9 +28,6 @@ public:
     // A withdrawn control is dimmed to this opacity.
     static constexpr double DISABLED_ALPHA = 0.3;
     static constexpr double ENABLED_ALPHA = 1.0;
-    // Every dialog stacks its controls centred, this far apart and this far from the edges.
-    static constexpr int SPACING = 25;
-    static constexpr int PADDING = 25;
     static inline const QString ALIGN_CENTER = QStringLiteral("center");
     static inline const QString ALIGN_TOP = QStringLiteral("top");
     static inline const QString ALIGN_BOTTOM = QStringLiteral("bottom");
@@ -43,8 +40,7 @@ public:
     double width() const { return width_; }
     double height() const { return height_; }
     double disabledAlpha() const { return DISABLED_ALPHA; }
-    int spacing() const { return SPACING; }
-    int padding() const { return PADDING; }
+    double cardRowHeight() const;
     virtual QString alignment() const { return ALIGN_CENTER; }
     // Only a dialog whose text may be longer than the stage scrolls.
     virtual bool verticalScroll() const { return false; }
