@@ -170,6 +170,9 @@ TEST(TabToolsZoom, TheLabelShowsTheZoomInForceUntilTheSliderMoves)
     TabTools tools(ctx.vc, *ctx.settings, *ctx.manager, ctx.table);
     EXPECT_EQ(tools.zoomValue(), 1.96);
     EXPECT_EQ(tools.zoomLabel(), "Zoom:\n2.50");
+    // Moved onto the end it shows at, the slider's own value is shown, as on the join screen.
+    tools.sliderZoomTriggered(3);
+    EXPECT_EQ(tools.zoomLabel(), "Zoom:\n1.96");
     tools.sliderZoomTriggered(1.5);
     EXPECT_EQ(tools.zoomLabel(), "Zoom:\n1.50");
 }

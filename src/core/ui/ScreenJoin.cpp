@@ -6,13 +6,10 @@
 #include "platform/AnalyticsClient.h"
 #include "settings/SaveSettings.h"
 #include "ui/PopUpManager.h"
-#include "ui/PopupConfirmResize.h"
 #include "ui/PopupConfirmStartWithoutApplyScale.h"
 #include "ui/ScreenNavigator.h"
 #include "ui/TableServices.h"
 #include "union/Client.h"
-
-#include <algorithm>
 
 namespace tarvel {
 
@@ -28,27 +25,14 @@ ScreenJoin::ScreenJoin(ViewConstants& vc, SaveSettings& settings, PopUpManager& 
     playerName_ = settings.playerName().left(PLAYER_NAME_MAX_LENGTH);
     const auto saved = difficultyValues().indexOf(settings.difficulty());
     difficultyIndex_ = saved >= 0 ? static_cast<int>(saved) : NORMAL_INDEX;
-
-    const ZoomSliderValues zoom = Utils::setResizeSliderValues(vc, settings.scale());
-    zoomOffered_ = zoom.offered;
-    zoomMinimum_ = zoom.minimum;
-    zoomMaximum_ = zoom.maximum;
-    zoomValue_ = zoom.value;
-    lblZoomGetal_ = QString::number(vc.zoomFactor());
-    if (!zoomOffered_) {
+    if (!zoom_.offered()) {
         // Nothing to choose: the one zoom there is becomes the zoom in force.
-        vc.setZoomFactor(zoomValue_);
+        vc.setZoomFactor(zoom_.value());
         if (vc.MAIN != nullptr)
             vc.MAIN->onStageResize();
-        settings.setScale(zoomValue_);
+        settings.setScale(zoom_.value());
     }
     resize();
-}
-
-ScreenJoin::~ScreenJoin()
-{
-    if (vc_.scheduler != nullptr)
-        vc_.scheduler->cancel(confirmTimer_);
 }
 
 void ScreenJoin::setPlayerName(const QString& name)
@@ -89,40 +73,19 @@ void ScreenJoin::setDifficultyIndex(int index)
 
 void ScreenJoin::sliderZoomTriggered(double value)
 {
-    if (!active_)
-        return;
-    value = std::clamp(value, zoomMinimum_, std::max(zoomMinimum_, zoomMaximum_));
-    setZoomValue(value, QString::number(Utils::round2comma(value)));
-}
-
-void ScreenJoin::setZoomValue(double value, const QString& getal)
-{
-    if (value == zoomValue_ && getal == lblZoomGetal_)
-        return;
-    zoomValue_ = value;
-    lblZoomGetal_ = getal;
-    emit zoomValueChanged();
+    if (active_ && zoom_.slide(value))
+        emit zoomValueChanged();
 }
 
 void ScreenJoin::herschaal()
 {
-    if (!active_ || !zoomOffered_ || vc_.zoomFactor() == Utils::round2comma(zoomValue_))
-        return;
-    vc_.setZoomFactor(zoomValue_);
-    if (vc_.MAIN != nullptr)
-        vc_.MAIN->onStageResize();
-    resize();
-    if (vc_.scheduler == nullptr)
-        return;
-    vc_.scheduler->cancel(confirmTimer_);
-    confirmTimer_ = vc_.scheduler->singleShot(RESIZE_CONFIRM_DELAY_MS, [this] {
-        manager_.addPopUp(std::make_unique<PopupConfirmResize>(vc_, manager_, settings_, *this));
-    });
+    if (active_ && zoom_.herschaal())
+        resize();
 }
 
 void ScreenJoin::automatischHerschalen()
 {
-    if (!active_ || !zoomOffered_)
+    if (!active_ || !zoom_.offered())
         return;
     sliderZoomTriggered(
         Utils::calculateZoom(vc_, ViewConstants::IDEAL_WIDTH_FOR_ZOOM, ViewConstants::IDEAL_HEIGHT_For_ZOOM));
@@ -139,7 +102,7 @@ void ScreenJoin::go()
     }
     // The saved scale as it is stored: one with more decimals than the slider shows was never
     // applied through it.
-    if (Utils::round2comma(zoomValue_) == settings_.scale()) {
+    if (Utils::round2comma(zoom_.value()) == settings_.scale()) {
         startGame();
         return;
     }
@@ -175,13 +138,14 @@ void ScreenJoin::startGame()
 void ScreenJoin::resetSlider()
 {
     const double scale = settings_.scale();
-    if (scale < zoomMaximum_) {
-        const double value = std::clamp(scale, zoomMinimum_, std::max(zoomMinimum_, zoomMaximum_));
-        setZoomValue(value, QString::number(Utils::round2comma(value)));
+    if (scale < zoom_.maximum()) {
+        if (zoom_.slide(scale))
+            emit zoomValueChanged();
         return;
     }
-    setZoomValue(zoomMaximum_, QString::number(zoomMaximum_));
-    settings_.setScale(zoomMaximum_);
+    if (zoom_.show(zoom_.maximum(), zoom_.maximum()))
+        emit zoomValueChanged();
+    settings_.setScale(zoom_.maximum());
 }
 
 void ScreenJoin::resize()

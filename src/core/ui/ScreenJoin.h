@@ -3,7 +3,7 @@
 // first time, later straight to the table.
 #pragma once
 
-#include "platform/Scheduler.h"
+#include "ui/ZoomControls.h"
 #include "ui/ZoomOpener.h"
 
 #include <QObject>
@@ -40,28 +40,18 @@ class ScreenJoin : public QObject, public ZoomOpener {
     Q_PROPERTY(QString startLabel READ startLabel CONSTANT)
     Q_PROPERTY(bool active READ active NOTIFY activeChanged)
     Q_PROPERTY(double width READ width NOTIFY sizeChanged)
-    Q_PROPERTY(int spacing READ spacing CONSTANT)
-    Q_PROPERTY(int margin READ margin CONSTANT)
 
 public:
     static inline const QString TITLE = QStringLiteral("Treedt de kamer binnen");
     static inline const QString slblPlayerName = QStringLiteral("Naam:");
     static inline const QString MISSING_MARK = QStringLiteral(" *");
     static inline const QString DIFFICULTY_LABEL = QStringLiteral("Moeilijkheid:");
-    static inline const QString ZOOM_LABEL = QStringLiteral("Zoom:");
-    static inline const QString HERSCHAAL_LABEL = QStringLiteral("Herschaal");
     static inline const QString AUTOMATISCH_LABEL = QStringLiteral("Automatisch herschalen");
     static inline const QString START_LABEL = QStringLiteral("Start");
     static constexpr int PLAYER_NAME_MAX_LENGTH = 15;
-    // A tighter column than the other screens: children centred, this far apart and from the edge.
-    static constexpr int SPACING = 5;
-    static constexpr int MARGIN = 5;
-    // A fixed pause before the confirmation asks to keep a new zoom.
-    static constexpr double RESIZE_CONFIRM_DELAY_MS = 250;
 
     ScreenJoin(ViewConstants& vc, SaveSettings& settings, PopUpManager& manager, TableServices& table,
                ScreenNavigator& navigator, QObject* parent = nullptr);
-    ~ScreenJoin() override;
 
     // Set by the shell: the human's client becomes the table master at the start.
     void setMaster(bool master) { master_ = master; }
@@ -79,21 +69,19 @@ public:
     int difficultyIndex() const { return difficultyIndex_; }
     // Takes effect and is stored at once.
     void setDifficultyIndex(int index);
-    bool zoomOffered() const { return zoomOffered_; }
-    QString lblZoom() const { return ZOOM_LABEL; }
-    double zoomMinimum() const { return zoomMinimum_; }
-    double zoomMaximum() const { return zoomMaximum_; }
-    double zoomValue() const { return zoomValue_; }
+    bool zoomOffered() const { return zoom_.offered(); }
+    QString lblZoom() const { return ZoomControls::ZOOM_LABEL; }
+    double zoomMinimum() const { return zoom_.minimum(); }
+    double zoomMaximum() const { return zoom_.maximum(); }
+    double zoomValue() const { return zoom_.value(); }
     // The slider moved: only the number beside it follows.
     void sliderZoomTriggered(double value);
-    QString lblZoomGetal() const { return lblZoomGetal_; }
-    QString herschaalLabel() const { return HERSCHAAL_LABEL; }
+    QString lblZoomGetal() const { return QString::number(zoom_.getal()); }
+    QString herschaalLabel() const { return ZoomControls::HERSCHAAL_LABEL; }
     QString automatischLabel() const { return AUTOMATISCH_LABEL; }
     QString startLabel() const { return START_LABEL; }
     bool active() const { return active_; }
     double width() const { return width_; }
-    int spacing() const { return SPACING; }
-    int margin() const { return MARGIN; }
 
     Q_INVOKABLE void herschaal();
     Q_INVOKABLE void automatischHerschalen();
@@ -116,7 +104,6 @@ signals:
 
 private:
     void setLblPlayerName(const QString& text);
-    void setZoomValue(double value, const QString& getal);
     QString selectedDifficulty() const;
 
     ViewConstants& vc_;
@@ -128,14 +115,9 @@ private:
     QString lblPlayerName_ = slblPlayerName;
     QString playerName_;
     int difficultyIndex_ = 1;
-    bool zoomOffered_ = false;
-    double zoomMinimum_ = 1;
-    double zoomMaximum_ = 1;
-    double zoomValue_ = 1;
-    QString lblZoomGetal_;
     bool active_ = true;
     double width_ = 0;
-    platform::Scheduler::TimerId confirmTimer_ = 0;
+    ZoomControls zoom_{vc_, settings_, manager_, *this};
 };
 
 } // namespace tarvel

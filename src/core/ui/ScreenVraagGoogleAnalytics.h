@@ -22,8 +22,6 @@ class ScreenVraagGoogleAnalytics : public QObject {
     Q_PROPERTY(double height READ height NOTIFY sizeChanged)
     Q_PROPERTY(double labelWidth READ labelWidth NOTIFY sizeChanged)
     Q_PROPERTY(bool active READ active NOTIFY activeChanged)
-    Q_PROPERTY(int spacing READ spacing CONSTANT)
-    Q_PROPERTY(int margin READ margin CONSTANT)
 
 public:
     static inline const QString TITLE = QStringLiteral("Google Analytics");
@@ -34,9 +32,6 @@ public:
     static inline const QString JA_LABEL = QStringLiteral("Ja");
     static inline const QString NEE_LABEL = QStringLiteral("Nee");
     static constexpr double LABEL_INSET = 20;
-    // Children centred from the top, this far apart and from the edge; the two buttons likewise.
-    static constexpr int SPACING = 25;
-    static constexpr int MARGIN = 25;
 
     ScreenVraagGoogleAnalytics(ViewConstants& vc, SaveSettings& settings, TableServices& table,
                                QObject* parent = nullptr);
@@ -50,8 +45,6 @@ public:
     double height() const { return height_; }
     double labelWidth() const { return width_ - LABEL_INSET; }
     bool active() const { return active_; }
-    int spacing() const { return SPACING; }
-    int margin() const { return MARGIN; }
 
     Q_INVOKABLE void ja();
     Q_INVOKABLE void nee();

@@ -1,13 +1,11 @@
 #include "ui/TabScore.h"
 
-#include <QMetaMethod>
-
 #include <array>
 #include <charconv>
 
 namespace tarvel {
 
-TabScore::TabScore(QObject* parent) : QAbstractListModel(parent) {}
+TabScore::TabScore(QObject* parent) : ListTab(TITLE, parent) {}
 
 template <typename Text> void TabScore::appendColumn(QString& row, Text value)
 {
@@ -51,43 +49,14 @@ void TabScore::addItem(const PointsObject& points)
 
 void TabScore::addRow(QString row)
 {
-    const int index = static_cast<int>(rows_.size());
-    const bool watched = watchers_.rowsWatched();
-    if (watched)
-        beginInsertRows(QModelIndex(), index, index);
-    rows_.append(std::move(row));
-    if (watched)
-        endInsertRows();
+    appendLine(lineCount(), [&] { rows_.append(std::move(row)); });
     scrollNaarLaatste();
 }
 
 void TabScore::scrollNaarLaatste()
 {
-    if (!rows_.isEmpty() && watchers_.scrollWatched())
-        emit scrollToIndex(static_cast<int>(rows_.size()) - 1);
-}
-
-void TabScore::connectNotify(const QMetaMethod& signal)
-{
-    watchers_.connected(signal);
-}
-
-void TabScore::disconnectNotify(const QMetaMethod& signal)
-{
-    watchers_.disconnected(signal);
-}
-
-void TabScore::setListHeight(double height)
-{
-    if (height == listHeight_)
-        return;
-    listHeight_ = height;
-    emit listHeightChanged();
-}
-
-int TabScore::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    if (!rows_.isEmpty())
+        scrollTo(lineCount() - 1);
 }
 
 QVariant TabScore::data(const QModelIndex& index, int role) const

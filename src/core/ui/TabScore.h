@@ -2,28 +2,19 @@
 // finished game, each row four tab-separated columns.
 #pragma once
 
-#include "ui/ListWatchers.h"
 #include "records/PointsObject.h"
+#include "ui/ListTab.h"
 
-#include <QAbstractListModel>
 #include <QString>
 #include <QStringList>
 
 namespace tarvel {
 
-class TabScore : public QAbstractListModel {
+class TabScore final : public ListTab {
     Q_OBJECT
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(double listHeight READ listHeight NOTIFY listHeightChanged)
-    Q_PROPERTY(int itemHeight READ itemHeight CONSTANT)
-    Q_PROPERTY(int itemLeftMargin READ itemLeftMargin CONSTANT)
-    Q_PROPERTY(double scrollSeconds READ scrollSeconds CONSTANT)
 
 public:
     static inline const QString TITLE = QStringLiteral("Score");
-    static constexpr int ITEM_HEIGHT = 30;
-    static constexpr int ITEM_LEFT_MARGIN = 10;
-    static constexpr double SCROLL_SECONDS = 0.3;
     // A column this long or longer is cut and runs into the next one without a tab.
     static constexpr int COLUMN_CHARACTERS = 12;
     static constexpr int CHARACTERS_PER_TAB = 4;
@@ -46,33 +37,16 @@ public:
 
     const QStringList& scoreList() const { return rows_; }
 
-    QString title() const { return TITLE; }
-    double listHeight() const { return listHeight_; }
-    void setListHeight(double height);
-    int itemHeight() const { return ITEM_HEIGHT; }
-    int itemLeftMargin() const { return ITEM_LEFT_MARGIN; }
-    double scrollSeconds() const { return SCROLL_SECONDS; }
-
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-signals:
-    void listHeightChanged();
-    void scrollToIndex(int index);
-
-protected:
-    void connectNotify(const QMetaMethod& signal) override;
-    void disconnectNotify(const QMetaMethod& signal) override;
-
 private:
+    int lineCount() const override { return static_cast<int>(rows_.size()); }
     // Appends one column to a row as limitString makes it.
     template <typename Text> static void appendColumn(QString& row, Text value);
     void addRow(QString row);
 
     QStringList rows_;
-    double listHeight_ = 0;
-    ListWatchers watchers_{QMetaMethod::fromSignal(&TabScore::scrollToIndex)};
 };
 
 } // namespace tarvel

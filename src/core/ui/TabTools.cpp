@@ -1,13 +1,10 @@
 #include "ui/TabTools.h"
 
-#include "base/StageHost.h"
-#include "base/Utils.h"
 #include "base/ViewConstants.h"
 #include "platform/AnalyticsClient.h"
 #include "settings/SaveSettings.h"
 #include "ui/PopUpManager.h"
 #include "ui/Popup.h"
-#include "ui/PopupConfirmResize.h"
 #include "ui/PopupInfo.h"
 #include "ui/TableServices.h"
 
@@ -26,26 +23,12 @@ TabTools::TabTools(ViewConstants& vc, SaveSettings& settings, PopUpManager& mana
       googleAnalytics_(settings.track()),
       herverdeelOffered_(table.selfRole() == ViewConstants::ATT_ROLE_MASTER)
 {
-    const ZoomSliderValues zoom = Utils::setResizeSliderValues(vc, settings.scale());
-    zoomOffered_ = zoom.offered;
-    zoomMinimum_ = zoom.minimum;
-    zoomMaximum_ = zoom.maximum;
-    zoomValue_ = zoom.value;
-    // A stored scale outside the slider's range shows on the slider as its nearer end, but the
-    // label tells the zoom that is in force.
-    zoomGetal_ = vc.zoomFactor();
     resize();
-}
-
-TabTools::~TabTools()
-{
-    if (vc_.scheduler != nullptr)
-        vc_.scheduler->cancel(confirmTimer_);
 }
 
 QString TabTools::zoomLabel() const
 {
-    return ZOOM_LABEL + QLatin1Char('\n') + QString::number(zoomGetal_, 'f', ZOOM_DECIMALS);
+    return ZoomControls::ZOOM_LABEL + QLatin1Char('\n') + QString::number(zoom_.getal(), 'f', ZOOM_DECIMALS);
 }
 
 void TabTools::setBevestiging(bool on)
@@ -79,16 +62,8 @@ double TabTools::snelheidMaximum() const
 
 void TabTools::sliderZoomTriggered(double value)
 {
-    setZoomValue(std::clamp(value, zoomMinimum_, std::max(zoomMinimum_, zoomMaximum_)));
-}
-
-void TabTools::setZoomValue(double value)
-{
-    if (value == zoomValue_)
-        return;
-    zoomValue_ = value;
-    zoomGetal_ = Utils::round2comma(value);
-    emit zoomChanged();
+    if (zoom_.slide(value))
+        emit zoomChanged();
 }
 
 void TabTools::setGoogleAnalytics(bool on)
@@ -129,17 +104,7 @@ void TabTools::herverdeelKaarten()
 
 void TabTools::herschaal()
 {
-    if (!zoomOffered_ || vc_.zoomFactor() == Utils::round2comma(zoomValue_))
-        return;
-    vc_.setZoomFactor(zoomValue_);
-    if (vc_.MAIN != nullptr)
-        vc_.MAIN->onStageResize();
-    if (vc_.scheduler == nullptr)
-        return;
-    vc_.scheduler->cancel(confirmTimer_);
-    confirmTimer_ = vc_.scheduler->singleShot(RESIZE_CONFIRM_DELAY_MS, [this] {
-        manager_.addPopUp(std::make_unique<PopupConfirmResize>(vc_, manager_, settings_, *this));
-    });
+    zoom_.herschaal();
 }
 
 void TabTools::info()

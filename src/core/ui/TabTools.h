@@ -2,7 +2,7 @@
 // consent and exit.
 #pragma once
 
-#include "platform/Scheduler.h"
+#include "ui/ZoomControls.h"
 #include "ui/ZoomOpener.h"
 
 #include <QObject>
@@ -43,8 +43,6 @@ class TabTools : public QObject, public ZoomOpener {
                    herverdeelOfferedChanged)
     Q_PROPERTY(double herverdeelOpacity READ herverdeelOpacity NOTIFY herverdeelOfferedChanged)
     Q_PROPERTY(double width READ width NOTIFY sizeChanged)
-    Q_PROPERTY(int spacing READ spacing CONSTANT)
-    Q_PROPERTY(int margin READ margin CONSTANT)
 
 public:
     static inline const QString TITLE = QStringLiteral("Hulpmiddelen");
@@ -52,21 +50,13 @@ public:
     static inline const QString BEVESTIGING_LABEL = QStringLiteral("Bevestiging");
     static inline const QString HERVERDEEL_LABEL = QStringLiteral("herverdeel kaarten");
     static inline const QString SNELHEID_LABEL = QStringLiteral("Snelheid");
-    static inline const QString ZOOM_LABEL = QStringLiteral("Zoom:");
-    static inline const QString HERSCHAAL_LABEL = QStringLiteral("Herschaal");
     static inline const QString INFO_LABEL = QStringLiteral("Info");
     static inline const QString GOOGLE_ANALYTICS_LABEL = QStringLiteral("Google Analytics:");
     static inline const QString EXIT_LABEL = QStringLiteral("Exit");
     static constexpr double SNELHEID_SLIDER_WIDTH = 200;
-    // Rows from the top left, this far apart and from the edge; no scrolling.
-    static constexpr int SPACING = 5;
-    static constexpr int MARGIN = 5;
-    // A fixed pause before the confirmation asks to keep a new zoom.
-    static constexpr double RESIZE_CONFIRM_DELAY_MS = 250;
 
     TabTools(ViewConstants& vc, SaveSettings& settings, PopUpManager& manager, TableServices& table,
              QObject* parent = nullptr);
-    ~TabTools() override;
 
     QString title() const { return TITLE; }
     QString laatsteSlagLabel() const { return LAATSTE_SLAG_LABEL; }
@@ -76,7 +66,7 @@ public:
     // "Zoom:", a line break and a number with two decimals: the zoom in force until the slider
     // moves, then the slider's value.
     QString zoomLabel() const;
-    QString herschaalLabel() const { return HERSCHAAL_LABEL; }
+    QString herschaalLabel() const { return ZoomControls::HERSCHAAL_LABEL; }
     QString infoLabel() const { return INFO_LABEL; }
     QString googleAnalyticsLabel() const { return GOOGLE_ANALYTICS_LABEL; }
     QString exitLabel() const { return EXIT_LABEL; }
@@ -89,10 +79,10 @@ public:
     double snelheidMinimum() const;
     double snelheidMaximum() const;
     double snelheidSliderWidth() const { return SNELHEID_SLIDER_WIDTH; }
-    bool zoomOffered() const { return zoomOffered_; }
-    double zoomMinimum() const { return zoomMinimum_; }
-    double zoomMaximum() const { return zoomMaximum_; }
-    double zoomValue() const { return zoomValue_; }
+    bool zoomOffered() const { return zoom_.offered(); }
+    double zoomMinimum() const { return zoom_.minimum(); }
+    double zoomMaximum() const { return zoom_.maximum(); }
+    double zoomValue() const { return zoom_.value(); }
     // The slider moved: only the label follows.
     void sliderZoomTriggered(double value);
     bool googleAnalytics() const { return googleAnalytics_; }
@@ -103,8 +93,6 @@ public:
     void setHerverdeelOffered(bool offered);
     double herverdeelOpacity() const;
     double width() const { return width_; }
-    int spacing() const { return SPACING; }
-    int margin() const { return MARGIN; }
 
     Q_INVOKABLE void laatsteSlagInkijken();
     Q_INVOKABLE void herverdeelKaarten();
@@ -125,23 +113,16 @@ signals:
     void layoutRefreshed();
 
 private:
-    void setZoomValue(double value);
-
     ViewConstants& vc_;
     SaveSettings& settings_;
     PopUpManager& manager_;
     TableServices& table_;
     bool bevestiging_ = true;
     double snelheid_ = 1;
-    bool zoomOffered_ = false;
-    double zoomMinimum_ = 1;
-    double zoomMaximum_ = 1;
-    double zoomValue_ = 1;
-    double zoomGetal_ = 1;
     bool googleAnalytics_ = false;
     bool herverdeelOffered_ = true;
     double width_ = 0;
-    platform::Scheduler::TimerId confirmTimer_ = 0;
+    ZoomControls zoom_{vc_, settings_, manager_, *this};
 };
 
 } // namespace tarvel
