@@ -1,6 +1,6 @@
 #include "TableViewModel.h"
 
-#include "ViewConstants.h"
+#include "base/ViewConstants.h"
 #include "table/TableMain.h"
 #include "ui/GameTabs.h"
 #include "ui/PopUpManager.h"
@@ -49,7 +49,7 @@ QString TableViewModel::analyticsScreenName() const
 
 QObject* TableViewModel::tabs() const
 {
-    return &table_.tabs();
+    return &table_.screen().tabs();
 }
 
 QVariant TableViewModel::contentNode() const

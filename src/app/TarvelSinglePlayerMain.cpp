@@ -148,7 +148,7 @@ void TarvelSinglePlayerMain::startTable()
     if (auto file = TranscriptFile::fromEnvironment())
         transcript_ = std::make_unique<TableTranscript>(*context_, std::move(file), options.seed);
     tableView_ = std::make_unique<TableViewModel>(context_->table());
-    GameTabs& tabs = context_->table().tabs();
+    GameTabs& tabs = context_->table().screen().tabs();
     connect(&tabs, &GameTabs::panelsChanged, this, [this, &tabs] {
         if (transcript_)
             transcript_->onPanelsBuilt();

@@ -19,7 +19,7 @@ TEST(TableStart, JoinScreenFirstThenTheGameScreenWithItsControls10msLater)
     EXPECT_EQ(t.main().tafel(), nullptr);
     t.advance(10);
     ASSERT_NE(t.main().tafel(), nullptr);
-    EXPECT_EQ(t.main().tabs().currentTab(), GameTabs::Tab::Berichten);
+    EXPECT_EQ(t.main().screen().tabs().currentTab(), GameTabs::Tab::Berichten);
     EXPECT_EQ(t.main().scoreBord()->scoreList().size(), 1);
     EXPECT_EQ(t.main().selfRole(), V::ATT_ROLE_MASTER);
     for (int seat = 0; seat < 4; ++seat) {

@@ -49,7 +49,7 @@ void DealController::msgShowDealButtons(const RoomMessage& message)
     PopUpManager* popups = table_.popupManager();
     if (dealerID == table_.selfID() && popups != nullptr) {
         popUpDeal_ = popups->addPopUp(std::make_unique<PopupDeal>(vc_, *popups, table_));
-        table_.centerPopup(popUpDeal_);
+        table_.screen().centerPopup(popUpDeal_);
     }
     vc_.sDealerID = dealerID;
 }
@@ -185,7 +185,7 @@ void DealController::kaartenVerdeeld(C_card* laatste)
         const std::uint64_t epoch = tafelEpoch_;
         table_.later(table_.perSpeed(T::LAATSTE_KAART_DELAY_MS),
                      [this, laatste, epoch] { laatsteKaartLatenZien(laatste, epoch); });
-        table_.setTroefSymbolSilent(laatste->soort);
+        table_.screen().setTroefSymbolSilent(laatste->soort);
     }
     drukKaartenAf();
 }

@@ -89,7 +89,7 @@ void HumanPlay::touchEnded(C_card* card, const scene::TouchEvent& event)
                 auto popup = std::make_unique<PopupKaartLeggen>(vc_, popups, *vc_.saveSettings, table_);
                 popup->setTxtKaart(card->naam);
                 popupKaartLeggen_ = popups.addPopUp(std::move(popup));
-                table_.centerPopup(popupKaartLeggen_);
+                table_.screen().centerPopup(popupKaartLeggen_);
             } else {
                 // What the dialog does when it is made with confirmations off, without making it.
                 kaartLeggenJa();
@@ -197,7 +197,7 @@ void HumanPlay::toonOpenMiserieView()
     view->showCards(game->teams[0].players.front());
     view->setBackHandler([this] { openMiserieTerug(); });
     popupOpenMiserie_ = popups->addPopUp(std::move(view));
-    table_.centerPopup(popupOpenMiserie_);
+    table_.screen().centerPopup(popupOpenMiserie_);
 }
 
 void HumanPlay::openMiserieTerug()

@@ -37,7 +37,7 @@ void TableBidding::kaartenVerdeeld(const RoomMessage& message, const QString& la
 
 void TableBidding::msgVraagGaJeErvoorListener(const RoomMessage& message)
 {
-    table_.clearTrickCounters();
+    table_.screen().clearTrickCounters();
     const QString asked = message.data.var(1).text();
     table_.zetGroenVierkant(asked);
     const QString mode = message.data.var(2).text();
@@ -91,7 +91,7 @@ void TableBidding::msgNewGameListener(const RoomMessage& message)
     if (party == nullptr)
         return;
     table_.trackGame(V::TRACKCODE_EVENT_GAME_START);
-    table_.clearTrickCounters();
+    table_.screen().clearTrickCounters();
     party->laatsteSlag = nullptr;
     bid_.hoogsteAantalTroevenGeboden = message.data.var(8).text();
     bid_.hoogsteModeGeboden = message.data.var(1).text();

@@ -18,13 +18,7 @@
 #include "ui/PopUpConfirmExit.h"
 #include "ui/PopUpManager.h"
 #include "ui/PopupConfirmHerverdeel.h"
-#include "ui/ScreenGame.h"
-#include "ui/ScreenJoin.h"
-#include "ui/ScreenNavigator.h"
-#include "ui/ScreenVraagGoogleAnalytics.h"
 #include "ui/TabBerichten.h"
-#include "ui/TabScore.h"
-#include "ui/TabTools.h"
 #include "union/Client.h"
 #include "union/Room.h"
 
@@ -32,7 +26,6 @@ namespace tarvel {
 
 namespace {
 using V = ViewConstants;
-const QString NUL = QStringLiteral("0");
 } // namespace
 
 TableMain::TableMain(ViewConstants& vc, V_constants& v) : vc_(vc), v_(v)
@@ -62,15 +55,9 @@ void TableMain::onStageReady()
 {
     deck_ = std::make_unique<Deck>();
     vc_.deck = deck_.get();
-    buildLayout();
-    setupScreens();
-    completeLayout();
-}
-
-void TableMain::buildLayout()
-{
     popupManager_ = std::make_unique<PopUpManager>(vc_, *vc_.saveSettings, &fuzzy, &overlay);
     vc_.popupManager = popupManager_.get();
+    screen_.setupScreens(content);
 }
 
 void TableMain::startTableWithMessage()
@@ -83,12 +70,8 @@ void TableMain::startTableWithMessage()
     const auto& occupants = room.getOccupants();
     for (std::size_t i = 0; i < occupants.size() && i < 4; ++i)
         room.setAttribute(*attributes[i], occupants[i]->getClientID());
-    setCardPosSelfEnCardSpatiering();
-
-    selectievierkant_ = std::make_unique<scene::Node>(scene::Node::Kind::Picture);
-    selectievierkant_->setTexture(QStringLiteral("selectievierkant"));
-    selectievierkant_->touchable = false;
-    selectievierkant_->alpha = rules::GROEN_VIERKANT_ALPHA;
+    screen_.setCardPosSelfEnCardSpatiering();
+    screen_.makeGreenSquare();
 
     party_ = std::make_unique<Party>(this);
     vc_.PARTY = party_.get();
@@ -106,9 +89,9 @@ void TableMain::startTableWithMessage()
             selfI_ = static_cast<int>(i);
         }
 
-    showGameScreen();
+    screen_.showGameScreen();
     registerListeners();
-    setPlayerPositions();
+    screen_.setPlayerPositions();
 
     Deck& deck = *deck_;
     if (deck.cards.empty())
@@ -117,7 +100,7 @@ void TableMain::startTableWithMessage()
     later(perSpeed(START_SHUFFLE_AGAIN_MS), [this] { rules::schudden(deck_->cards, *vc_.random); });
     later(perSpeed(START_SHUFFLE_LAST_MS), [this] { rules::schudden(deck_->cards, *vc_.random); });
 
-    makePlayerLabels();
+    screen_.makePlayerLabels();
     for (C_card* card : deck.cards) {
         card->setPosition(rules::BEFORE_FIRST_DEAL.x, rules::BEFORE_FIRST_DEAL.y);
         card->onTouch = [this, card](const scene::TouchEvent& event) { touchHandlerCard(card, event); };
@@ -180,13 +163,13 @@ void TableMain::msgSetTroefListener(const RoomMessage& message)
 {
     const Player* sender = getClientPlayer(message.data.var(2).text());
     if (sender != nullptr && sender->role() == V::ATT_ROLE_MASTER)
-        setTroefSymbol(message.data.var(1).toInt());
+        screen_.setTroefSymbol(message.data.var(1).toInt());
 }
 
 void TableMain::zetGroenVierkant(const QString& sPlayerID)
 {
     vc_.playerIDGroeneVierkant = sPlayerID;
-    placeGreenSquare(getClientPlayer(sPlayerID));
+    screen_.placeGreenSquare(getClientPlayer(sPlayerID));
 }
 
 void TableMain::zetGroenVierkant(const Player& seat)
@@ -198,18 +181,7 @@ void TableMain::zetGroenVierkant(const Player& seat)
         return;
     }
     vc_.playerIDGroeneVierkant = seat.clientID();
-    placeGreenSquare(&seat);
-}
-
-void TableMain::placeGreenSquare(const Player* seat)
-{
-    if (seat == nullptr || !selectievierkant_)
-        return;
-    onTop(selectievierkant_.get());
-    selectievierkant_->alpha = rules::GROEN_VIERKANT_ALPHA;
-    selectievierkant_->touchable = false;
-    const rules::LayoutPoint p = rules::groenVierkantPoint({seat->position.x, seat->position.y});
-    selectievierkant_->setPosition(p.x, p.y);
+    screen_.placeGreenSquare(&seat);
 }
 
 void TableMain::clickHerverdeel()
@@ -217,13 +189,6 @@ void TableMain::clickHerverdeel()
     trackGame(V::TRACKCODE_EVENT_HERVERDEEL_BUTTON);
     if (popupManager_)
         popupManager_->addPopUp(std::make_unique<PopupConfirmHerverdeel>(vc_, *popupManager_, *this));
-}
-
-void TableMain::clearTrickCounters()
-{
-    for (scene::Node* label : {lblSlagenTeam1_.get(), lblSlagenTeam2_.get()})
-        if (label)
-            label->text = NUL;
 }
 
 const QString& TableMain::selfRole() const
@@ -325,7 +290,7 @@ void TableMain::trackGame(const QString& action) const
 
 void TableMain::print(const QString& text, bool publiek)
 {
-    if (TabBerichten* log = tabs_.berichten())
+    if (TabBerichten* log = textScreen())
         log->print(text, publiek);
 }
 

@@ -1,7 +1,8 @@
 // The human's side of the table and the root of its display: it seats the four clients,
 // deals, runs the bidding round, referees the human's cards, resolves the tricks, books the
-// score and lays the table out. Dealing, bidding, the human's play and the tricks are parts of
-// it that keep their own state; the rest of the game talks to the table master.
+// score and lays the table out. Dealing, bidding, the human's play, the tricks and the game
+// screen are parts of it that keep their own state; the rest of the game talks to the table
+// master.
 #pragma once
 
 #include "base/ViewConstants.h"
@@ -12,40 +13,31 @@
 #include "scene/Node.h"
 #include "settings/SaveSettings.h"
 #include "table/DealController.h"
+#include "table/GameScreen.h"
 #include "table/HumanPlay.h"
 #include "table/RondVraag.h"
 #include "table/TableBidding.h"
 #include "table/TableEntities.h"
 #include "table/TableTimings.h"
 #include "table/TricksAndScore.h"
-#include "ui/GameTabs.h"
 #include "ui/ScreenGame.h"
 #include "ui/TableServices.h"
 #include "platform/Scheduler.h"
 
-#include <QPointer>
 #include <QString>
 
 #include <array>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <utility>
 #include <vector>
 
 namespace tarvel {
 
 class C_card;
-class Client;
 class ComputerPlayerCode;
-class Game;
 class PopUpManager;
 class Popup;
-class PopupDeal;
-class PopupKaartLeggen;
-class PopupLaatsteSlag;
-class PopupOpenMiserie;
-class PopupQuestion;
 class Room;
 class SaveSettings;
 class ScreenGame;
@@ -67,12 +59,6 @@ class TableMain final : public scene::Node,
 public:
     static constexpr std::uint32_t FUZZY_COLOR = 0xFF333333;
     static constexpr double FUZZY_SIZE = 100;
-    static constexpr double TAB_BACKDROP_Y = 477;
-    static constexpr double TAB_BACKDROP_HEIGHT = 63;
-    static constexpr double TAB_BACKDROP_ALPHA = 0.3;
-    static constexpr double CARPET_TILE = 500;
-    static constexpr int CARPET_EXTRA_COLUMNS = 1;
-    static constexpr int CARPET_EXTRA_ROWS = 2;
 
     // The room, the four clients and the three computer players are seated already (the table
     // context makes them and keeps them in the registry); this makes the display layers.
@@ -83,11 +69,12 @@ public:
     void onStageReady();
 
     // --- Start-up and shell ---------------------------------------------------------------
-    void setVisuals() override;
-    void doBackgroundCarpet();
+    void setVisuals() override { screen_.setVisuals(); }
     void exitGame() override;
     Player* getSelf() const override { return self_; }
     QString selfID() const override { return selfID_; }
+    // The human's seat number, 0 to 3.
+    int selfI() const { return selfI_; }
     const QString& selfRole() const override;
     // An identifier in a message is a copy of a seat's own; with four different ones, the seat
     // whose text it shares is the only one it can name. Asked for most messages: kept inline.
@@ -102,8 +89,6 @@ public:
     void zetGroenVierkant(const QString& sPlayerID) override;
     void zetGroenVierkant(const Player& seat) override;
     ViewConstants& viewConstants() const override { return vc_; }
-    // The tab bar and the three panels under it.
-    GameTabs& tabs() { return tabs_; }
 
     // --- Table start --------------------------------------------------------------------------
     void startTableWithMessage() override;
@@ -112,8 +97,6 @@ public:
     // --- Dealing --------------------------------------------------------------------------------
     void sendMsgShowDealButtons() override { dealing_.sendMsgShowDealButtons(); }
     void deal() override { dealing_.deal(); }
-    void setTroefSymbol(int soort);
-    void setTroefSymbolSilent(int soort);
     void allekaartenTerugBijEenNormaleManier() { dealing_.allekaartenTerugBijEenNormaleManier(); }
     void clickHerverdeel() override;
     void doHerverdeel() override { dealing_.doHerverdeel(); }
@@ -151,13 +134,8 @@ public:
     const std::vector<PointsObject>& score() const { return tricks_.score(); }
 
     // --- Layout -----------------------------------------------------------------------------------------
-    void resize();
-    void calculateCartPosSelf();
-    void setCardPosSelfEnCardSpatiering();
-    void setPlayerPositions();
-    void calculateStartPos() override;
-    void centerPopup(Popup* popup);
-    scene::Point txtPos(int i) const { return txtPos_.at(static_cast<std::size_t>(i)); }
+    void resize() { screen_.resize(); }
+    void calculateStartPos() override { screen_.calculateStartPos(); }
 
     // --- What the screens, tabs and tests look at ---------------------------------------------------
     // Every card put on top asks for it: kept inline.
@@ -172,20 +150,19 @@ public:
     Popup* popupOpen() const;
     void popupOpenDirectNull();
     void removePopup();
-    Table* tafel() const { return tafel_.get(); }
-    scene::Node* troefSymbool() const { return troefSymbool_.get(); }
-    scene::Node* selectievierkant() const { return selectievierkant_.get(); }
-    scene::Node* lblSlagenTeam1() const { return lblSlagenTeam1_.get(); }
-    scene::Node* lblSlagenTeam2() const { return lblSlagenTeam2_.get(); }
-    scene::Node* playerTxt(int i) const;
-    scene::Node* tabsContainer() const { return tabsContainer_.get(); }
-    TabBerichten* textScreen() const { return tabs_.berichten(); }
-    TabScore* scoreBord() const { return tabs_.score(); }
-    TabTools* toolsTab() const { return tabs_.tools(); }
-    ScreenJoin* scrJoin() const;
-    ScreenVraagGoogleAnalytics* scrAnalytics() const;
-    ScreenNavigator* navigator() const { return navigator_.get(); }
-    ScreenGame* scrGame() const { return screenGame_.get(); }
+    // The game screen's controls by their names; null until it has built them.
+    Table* tafel() const { return screen_.tafel(); }
+    scene::Node* troefSymbool() const { return screen_.troefSymbool(); }
+    scene::Node* selectievierkant() const { return screen_.selectievierkant(); }
+    scene::Node* lblSlagenTeam1() const { return screen_.lblSlagenTeam1(); }
+    scene::Node* lblSlagenTeam2() const { return screen_.lblSlagenTeam2(); }
+    scene::Node* playerTxt(int i) const { return screen_.playerTxt(i); }
+    TabBerichten* textScreen() const { return screen_.tabs().berichten(); }
+    TabScore* scoreBord() const { return screen_.tabs().score(); }
+    TabTools* toolsTab() const { return screen_.tabs().tools(); }
+    ScreenJoin* scrJoin() const { return screen_.scrJoin(); }
+    ScreenVraagGoogleAnalytics* scrAnalytics() const { return screen_.scrAnalytics(); }
+    ScreenNavigator* navigator() const { return screen_.navigator(); }
     ComputerPlayerCode* computer(int nummer) const;
 
     // --- What the table's parts share ----------------------------------------------------------------
@@ -193,14 +170,14 @@ public:
     TableBidding& bidding() { return bidding_; }
     HumanPlay& humanPlay() { return humanPlay_; }
     TricksAndScore& tricks() { return tricks_; }
+    GameScreen& screen() { return screen_; }
+    const GameScreen& screen() const { return screen_; }
     // The four seats, 0 to 3, from the moment they are made (before the party lists them).
     std::array<Player*, 4> seats() const;
     QString naamVan(const Player* player) const;
     void print(const QString& text, bool publiek = true);
     void print(const rules::LogLine& line) { print(line.text, line.publiek); }
     void trackGame(const QString& action) const;
-    // Both trick counters read 0 again.
-    void clearTrickCounters();
     // Every delay and move reads it: kept inline.
     double snelheid() const
     {
@@ -229,14 +206,6 @@ public:
     scene::Node overlay;
 
 private:
-    // Shell (TableMain.cpp, TableMain_screens.cpp).
-    void buildLayout();
-    void setupScreens();
-    void completeLayout();
-    void buildTabs();
-    void showGameScreen();
-    void resizeScreens();
-    void makePlayerLabels();
     // getClientPlayer for an identifier that shares no seat's text.
     Player* clientPlayerByText(const QString& id) const;
     void registerListeners();
@@ -244,44 +213,20 @@ private:
     void msgSetTroefListener(const RoomMessage& message);
     void msgNextPlayerListener(const RoomMessage& message);
     void msgKaartenTerugBijeen(const RoomMessage& message);
-    // Puts the green square on the seat's place; the seat is named already.
-    void placeGreenSquare(const Player* seat);
-
-    // Layout (TableMain_layout.cpp).
-    void computeSeatPoints();
-    void shiftTable();
 
     ViewConstants& vc_;
     V_constants& v_;
 
     std::unique_ptr<Deck> deck_;
     std::unique_ptr<PopUpManager> popupManager_;
-    std::unique_ptr<ScreenNavigator> navigator_;
-    std::unique_ptr<ScreenGame> screenGame_;
-    std::unique_ptr<ScreenJoin> screenJoin_;
-    std::unique_ptr<ScreenVraagGoogleAnalytics> screenAnalytics_;
 
     std::unique_ptr<Party> party_;
     Player* self_ = nullptr;
     int selfI_ = 0;
     QString selfID_;
 
-    // The game screen's controls, built by setVisuals.
-    bool visualsBuilt_ = false;
-    std::unique_ptr<scene::Node> troefSymbool_;
-    std::unique_ptr<scene::Node> troefImage_;
-    std::unique_ptr<scene::Node> lblSlagenTeam1_;
-    std::unique_ptr<scene::Node> lblSlagenTeam2_;
-    std::unique_ptr<Table> tafel_;
-    std::unique_ptr<scene::Node> tabsContainer_;
-    std::unique_ptr<WitteVierkant> tabBackdrop_;
-    std::array<std::unique_ptr<scene::Node>, 4> playerTxt_;
-    GameTabs tabs_;
-    std::vector<std::unique_ptr<scene::Node>> carpetTiles_;
-    std::unique_ptr<scene::Node> selectievierkant_;
-    std::array<scene::Point, 4> txtPos_{};
-
     // The table's parts, each with its own state.
+    GameScreen screen_{*this, vc_};
     DealController dealing_{*this, vc_};
     TableBidding bidding_{*this, vc_};
     HumanPlay humanPlay_{*this, vc_};

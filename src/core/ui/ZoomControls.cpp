@@ -1,7 +1,7 @@
 #include "ui/ZoomControls.h"
 
-#include "StageHost.h"
-#include "ViewConstants.h"
+#include "base/StageHost.h"
+#include "base/ViewConstants.h"
 #include "settings/SaveSettings.h"
 #include "ui/PopUpManager.h"
 #include "ui/PopupConfirmResize.h"

@@ -3,7 +3,7 @@
 // zoom applied at once with a confirmation that undoes it unless it is kept.
 #pragma once
 
-#include "Utils.h"
+#include "base/Utils.h"
 #include "platform/Scheduler.h"
 
 #include <QString>
