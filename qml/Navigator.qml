@@ -44,7 +44,7 @@ FocusScope {
     Screen {
         name: navigator.table.gameScreenName
         view: "ScreenGame.qml"
-        properties: ({ tabs: navigator.table.tabs })
+        properties: ({ tabs: navigator.table.tabs, keys: navigator.table.keys })
     }
     Screen {
         name: navigator.table.analyticsScreenName

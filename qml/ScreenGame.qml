@@ -7,11 +7,44 @@ Item {
     // The tab bar's model: where the bar and the panels lie, and the panels once built.
     required property QtObject tabs
     readonly property bool built: tabs.berichten !== null
+    // The human's hand from the keyboard.
+    required property QtObject keys
 
     component Panel: Loader {
         y: screenItem.tabs.panelsY
         width: screenItem.width
         height: screenItem.height - y
+    }
+
+    // Where the keys of the hand go. A reader of the screen hears the picked card.
+    Item {
+        id: hand
+        focus: true
+        Accessible.role: Accessible.List
+        Accessible.name: screenItem.keys.gekozenKaart !== "" ? screenItem.keys.gekozenKaart : "Uw kaarten"
+        Accessible.focusable: true
+    }
+
+    // Keys a focused control leaves alone come here: the arrows, Home and End pick a card of
+    // the hand, which takes the keys from then on; Return and Space play the picked card.
+    Keys.onPressed: (event) => {
+        const keys = screenItem.keys
+        switch (event.key) {
+        case Qt.Key_Left: keys.pickPrevious(); break
+        case Qt.Key_Right: keys.pickNext(); break
+        case Qt.Key_Home: keys.pickFirst(); break
+        case Qt.Key_End: keys.pickLast(); break
+        case Qt.Key_Return:
+        case Qt.Key_Enter:
+        case Qt.Key_Space:
+            keys.play()
+            event.accepted = true
+            return
+        default:
+            return
+        }
+        hand.forceActiveFocus()
+        event.accepted = true
     }
 
     Loader {

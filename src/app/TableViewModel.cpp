@@ -1,6 +1,7 @@
 #include "TableViewModel.h"
 
 #include "base/ViewConstants.h"
+#include "table/KeyboardPlay.h"
 #include "table/TableMain.h"
 #include "ui/GameTabs.h"
 #include "ui/PopUpManager.h"
@@ -10,7 +11,12 @@
 
 namespace tarvel {
 
-TableViewModel::TableViewModel(TableMain& table, QObject* parent) : QObject(parent), table_(table) {}
+TableViewModel::TableViewModel(TableMain& table, QObject* parent)
+    : QObject(parent), table_(table), keys_(std::make_unique<KeyboardPlay>(table))
+{
+}
+
+TableViewModel::~TableViewModel() = default;
 
 QObject* TableViewModel::navigator() const
 {
@@ -65,6 +71,11 @@ QVariant TableViewModel::fuzzyNode() const
 QVariant TableViewModel::overlayNode() const
 {
     return QVariant::fromValue(&table_.overlay);
+}
+
+QObject* TableViewModel::keys() const
+{
+    return keys_.get();
 }
 
 } // namespace tarvel

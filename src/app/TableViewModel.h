@@ -7,8 +7,11 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
 namespace tarvel {
 
+class KeyboardPlay;
 class TableMain;
 
 class TableViewModel : public QObject {
@@ -29,9 +32,12 @@ class TableViewModel : public QObject {
     Q_PROPERTY(QVariant contentNode READ contentNode CONSTANT)
     Q_PROPERTY(QVariant fuzzyNode READ fuzzyNode CONSTANT)
     Q_PROPERTY(QVariant overlayNode READ overlayNode CONSTANT)
+    // The human's hand from the keyboard.
+    Q_PROPERTY(QObject* keys READ keys CONSTANT)
 
 public:
     explicit TableViewModel(TableMain& table, QObject* parent = nullptr);
+    ~TableViewModel() override;
 
     QObject* navigator() const;
     QObject* popupManager() const;
@@ -44,9 +50,12 @@ public:
     QVariant contentNode() const;
     QVariant fuzzyNode() const;
     QVariant overlayNode() const;
+    QObject* keys() const;
+    KeyboardPlay& keyboardPlay() const { return *keys_; }
 
 private:
     TableMain& table_;
+    std::unique_ptr<KeyboardPlay> keys_;
 };
 
 } // namespace tarvel

@@ -4,6 +4,8 @@
 #include "app/PictureImageProvider.h"
 #include "app/Atlas.h"
 #include "UiFixture.h"
+#include "table/KeyboardPlay.h"
+#include "table/TableContext.h"
 #include "ui/GameTabs.h"
 #include "ui/PopUpConfirmExit.h"
 #include "ui/PopupConfirmHerverdeel.h"
@@ -183,7 +185,10 @@ TEST_F(QmlViewsTest, TheScreensAndTabsLoadCleanly)
     score->addNames(QStringLiteral("Speler"), QStringLiteral("Jan-01"), QStringLiteral("Jef-02"),
                     QStringLiteral("Jos-03"));
     GameTabs tabs;
-    show(QStringLiteral("ScreenGame"), {{QStringLiteral("tabs"), QVariant::fromValue<QObject*>(&tabs)}});
+    TableContext table;
+    KeyboardPlay keys(table.table());
+    show(QStringLiteral("ScreenGame"), {{QStringLiteral("tabs"), QVariant::fromValue<QObject*>(&tabs)},
+                                        {QStringLiteral("keys"), QVariant::fromValue<QObject*>(&keys)}});
     // The panels come after the screen shows, as on the table.
     tabs.setPanels(std::move(berichten), std::move(score),
                    std::make_unique<TabTools>(ctx.vc, *ctx.settings, *ctx.manager, ctx.table), 900);

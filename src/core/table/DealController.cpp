@@ -222,7 +222,7 @@ void DealController::allekaartenTerugBijEenNormaleManier()
     Deck& deck = *table_.deck();
     Party* party = table_.party();
     ++tafelEpoch_;
-    table_.humanPlay().forgetDroppedCard();
+    table_.humanPlay().gathered();
     table_.tricks().forgetLastTrickView();
     // A dialog that holds cards (the bidding popup, the last trick) gives them back first.
     table_.removePopup();

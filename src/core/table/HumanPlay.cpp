@@ -80,28 +80,34 @@ void HumanPlay::touchEnded(C_card* card, const scene::TouchEvent& event)
     if (!lagOpTafel) {
         const Table* tafel = table_.tafel();
         const bool opDeTafel = tafel && card->boundsIn(screen).intersects(tafel->boundsIn(screen));
-        if (!opDeTafel) {
+        if (opDeTafel)
+            dropOnTable(card);
+        else
             kaartTerugLeggen(card);
-        } else if (checkKaart(card)) {
-            kaartLeggenKaart_ = card;
-            PopUpManager& popups = *table_.popupManager();
-            if (PopupKaartLeggen::asks(*vc_.saveSettings)) {
-                auto popup = std::make_unique<PopupKaartLeggen>(vc_, popups, *vc_.saveSettings, table_);
-                popup->setTxtKaart(card->naam);
-                popupKaartLeggen_ = popups.addPopUp(std::move(popup));
-                table_.screen().centerPopup(popupKaartLeggen_);
-            } else {
-                // What the dialog does when it is made with confirmations off, without making it.
-                kaartLeggenJa();
-                popups.closeUnshown();
-            }
-        } else {
-            kaartTerugLeggen(card);
-        }
     }
     // A card played on release is on its way to its place on the table; that move decides.
     if (lagOpTafel || !card->opTafel)
         throwCard(card);
+}
+
+void HumanPlay::dropOnTable(C_card* card)
+{
+    if (!checkKaart(card)) {
+        kaartTerugLeggen(card);
+        return;
+    }
+    kaartLeggenKaart_ = card;
+    PopUpManager& popups = *table_.popupManager();
+    if (PopupKaartLeggen::asks(*vc_.saveSettings)) {
+        auto popup = std::make_unique<PopupKaartLeggen>(vc_, popups, *vc_.saveSettings, table_);
+        popup->setTxtKaart(card->naam);
+        popupKaartLeggen_ = popups.addPopUp(std::move(popup));
+        table_.screen().centerPopup(popupKaartLeggen_);
+    } else {
+        // What the dialog does when it is made with confirmations off, without making it.
+        kaartLeggenJa();
+        popups.closeUnshown();
+    }
 }
 
 void HumanPlay::throwCard(C_card* card)
@@ -171,6 +177,8 @@ void HumanPlay::legKaart(C_card* card)
     message.data.var(3) = (card->y - table.y) * rules::PLAY_CARD_SCALE;
     message.data.var(4) = table_.selfID();
     table_.room()->dispatchEvent(message);
+    if (watcher_ != nullptr)
+        watcher_->played(card);
 }
 
 void HumanPlay::reOrderCards()
