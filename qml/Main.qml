@@ -57,15 +57,29 @@ Item {
             id: dialog
             anchors.fill: parent
             readonly property QtObject shown: root.table ? root.table.popupManager.shownPopup : null
+            // What had the keys before the first of the dialogs that followed each other.
+            property Item focusBefore: null
             onShownChanged: {
-                if (shown)
+                if (shown) {
+                    if (!focusBefore)
+                        focusBefore = root.Window.activeFocusItem
+                    // The screen under a dialog takes no keys: Tab goes round the dialog alone.
+                    navigator.enabled = false
                     setSource("qrc:/Tarvel/" + shown.viewName + ".qml", { popup: shown, stage: stage })
-                else
+                } else {
                     source = ""
+                }
             }
-            // The keys go to the dialog while one shows, and back to the screen after.
+            // The keys go to the dialog while one shows, and back where they were after.
             onLoaded: forceActiveFocus()
-            onSourceChanged: if (source == "") navigator.forceActiveFocus()
+            onSourceChanged: {
+                if (source != "")
+                    return
+                navigator.enabled = true
+                const back = focusBefore && focusBefore.visible && focusBefore.enabled ? focusBefore : navigator
+                focusBefore = null
+                back.forceActiveFocus()
+            }
         }
 
         Image {

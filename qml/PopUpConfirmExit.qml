@@ -4,6 +4,7 @@ import QtQuick.Layouts
 
 PopupLayout {
     id: dialog
+    cancelButton: btnNee
     GameLabel {
         text: dialog.popup.text
         font.pixelSize: Theme.titleFontSize
@@ -13,6 +14,6 @@ PopupLayout {
         spacing: 25
         Layout.alignment: Qt.AlignHCenter
         GameButton { objectName: "btnJa"; primary: true; text: dialog.popup.jaLabel; onActivated: dialog.popup.ja() }
-        GameButton { objectName: "btnNee"; focus: true; text: dialog.popup.neeLabel; onActivated: dialog.popup.nee() }
+        GameButton { id: btnNee; objectName: "btnNee"; text: dialog.popup.neeLabel; onActivated: dialog.popup.nee() }
     }
 }

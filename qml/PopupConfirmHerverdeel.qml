@@ -4,6 +4,7 @@ import QtQuick.Layouts
 
 PopupLayout {
     id: dialog
+    cancelButton: btnAnnuleer
     GameLabel {
         text: dialog.popup.text
         wrapMode: Text.WordWrap
@@ -15,6 +16,6 @@ PopupLayout {
         spacing: 25
         Layout.alignment: Qt.AlignHCenter
         GameButton { objectName: "btnOk"; primary: true; text: dialog.popup.okLabel; onActivated: dialog.popup.ok() }
-        GameButton { objectName: "btnAnnuleer"; focus: true; text: dialog.popup.annuleerLabel; onActivated: dialog.popup.annuleer() }
+        GameButton { id: btnAnnuleer; objectName: "btnAnnuleer"; text: dialog.popup.annuleerLabel; onActivated: dialog.popup.annuleer() }
     }
 }

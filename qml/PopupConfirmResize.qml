@@ -4,6 +4,7 @@ import QtQuick.Layouts
 
 PopupLayout {
     id: dialog
+    cancelButton: btnAnnuleer
     alignTop: true
     GameLabel {
         text: dialog.popup.countdownText
@@ -14,7 +15,7 @@ PopupLayout {
     RowLayout {
         spacing: 25
         Layout.alignment: Qt.AlignHCenter
-        GameButton { objectName: "btnOk"; primary: true; focus: true; text: dialog.popup.okLabel; onActivated: dialog.popup.ok() }
-        GameButton { objectName: "btnAnnuleer"; text: dialog.popup.annuleerLabel; onActivated: dialog.popup.annuleer() }
+        GameButton { objectName: "btnOk"; primary: true; text: dialog.popup.okLabel; onActivated: dialog.popup.ok() }
+        GameButton { id: btnAnnuleer; objectName: "btnAnnuleer"; text: dialog.popup.annuleerLabel; onActivated: dialog.popup.annuleer() }
     }
 }

@@ -20,7 +20,6 @@ PopupLayout {
     }
     GameButton {
         objectName: "btnDeal"
-        focus: true
         text: dialog.popup.dealLabel
         font.pixelSize: Theme.titleFontSize
         Layout.alignment: Qt.AlignHCenter

@@ -5,6 +5,7 @@ import QtQuick.Layouts
 
 PopupLayout {
     id: dialog
+    cancelButton: btnBack
     scrolls: true
     TextArea {
         text: dialog.popup.text
@@ -15,10 +16,13 @@ PopupLayout {
         Layout.alignment: Qt.AlignHCenter
         Accessible.role: Accessible.EditableText
         Accessible.name: "Info"
+        // Tab leaves the text for the button instead of writing a tab into it.
+        Keys.onTabPressed: btnBack.forceActiveFocus(Qt.TabFocusReason)
+        Keys.onBacktabPressed: btnBack.forceActiveFocus(Qt.BacktabFocusReason)
     }
     GameButton {
+        id: btnBack
         objectName: "btnBack"
-        focus: true
         primary: true
         text: dialog.popup.backLabel
         Layout.alignment: Qt.AlignHCenter

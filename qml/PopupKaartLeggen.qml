@@ -4,6 +4,7 @@ import QtQuick.Layouts
 
 PopupLayout {
     id: dialog
+    cancelButton: btnNee
     GameLabel {
         text: dialog.popup.txtKaart
         font.pixelSize: Theme.titleFontSize
@@ -14,7 +15,7 @@ PopupLayout {
     RowLayout {
         spacing: 25
         Layout.alignment: Qt.AlignHCenter
-        GameButton { objectName: "btnLeggen"; primary: true; focus: true; text: dialog.popup.leggenLabel; onActivated: dialog.popup.leggen() }
-        GameButton { objectName: "btnNee"; text: dialog.popup.neeLabel; onActivated: dialog.popup.nee() }
+        GameButton { objectName: "btnLeggen"; primary: true; text: dialog.popup.leggenLabel; onActivated: dialog.popup.leggen() }
+        GameButton { id: btnNee; objectName: "btnNee"; text: dialog.popup.neeLabel; onActivated: dialog.popup.nee() }
     }
 }

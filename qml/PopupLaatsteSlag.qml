@@ -5,13 +5,14 @@ import QtQuick.Layouts
 
 PopupLayout {
     id: dialog
+    cancelButton: btnBack
     panelVisible: false
     alignBottom: true
     // The table places the cards in stage coordinates.
     Component.onCompleted: dialog.popup.placeCardsHolder(0, 0)
     GameButton {
+        id: btnBack
         objectName: "btnBack"
-        focus: true
         primary: true
         text: dialog.popup.backLabel
         Layout.alignment: Qt.AlignHCenter

@@ -18,10 +18,61 @@ Item {
     // The cards of a dialog are drawn under its controls: a dialog that shows cards keeps its
     // column clear of the felt panel.
     property bool panelVisible: true
+    // The cancelling answer ("Nee", "Annuleer", "Ga terug") that Escape gives, where there is one.
+    property Item cancelButton: null
     default property alias content: column.data
 
     width: popup.width
     height: popup.height
+
+    // The controls that take the keys, in the order they are laid out.
+    function controls() {
+        const found = []
+        const walk = (item) => {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (!child.visible || !child.enabled)
+                    continue
+                if (child.activeFocusOnTab)
+                    found.push(child)
+                else
+                    walk(child)
+            }
+        }
+        walk(column)
+        return found
+    }
+
+    // The keys start on the answer the dialog expects most, drawn in gold; on the first control
+    // when that answer is not offered.
+    Component.onCompleted: {
+        const all = controls()
+        const main = all.find(control => control.primary === true)
+        if (main || all.length > 0)
+            (main || all[0]).forceActiveFocus(Qt.OtherFocusReason)
+    }
+
+    // The arrows a focused control leaves alone go round the dialog's controls, as Tab does.
+    function moveFocus(step) {
+        const all = controls()
+        if (all.length === 0)
+            return
+        const at = all.findIndex(control => control.activeFocus)
+        const next = at < 0 ? 0 : (at + step + all.length) % all.length
+        all[next].forceActiveFocus(step > 0 ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+    }
+    Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_Right || event.key === Qt.Key_Down)
+            moveFocus(1)
+        else if (event.key === Qt.Key_Left || event.key === Qt.Key_Up)
+            moveFocus(-1)
+        else if (event.key !== Qt.Key_Escape)
+            return
+        else if (frame.cancelButton && !frame.cancelButton.withdrawn)
+            frame.cancelButton.activated()
+        // Escape in a dialog without a cancelling answer does nothing at all.
+        event.accepted = true
+    }
 
     // Keeps every touch from the table below while the dialog shows.
     MouseArea {

@@ -18,7 +18,6 @@ PopupLayout {
     }
     GameButton {
         objectName: "btnOk"
-        focus: true
         primary: true
         text: dialog.popup.okLabel
         Layout.alignment: Qt.AlignHCenter

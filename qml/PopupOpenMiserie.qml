@@ -4,14 +4,15 @@ import QtQuick.Layouts
 
 PopupLayout {
     id: dialog
+    cancelButton: btnBack
     panelVisible: false
     CardRow {
         popup: dialog.popup
         stage: dialog.stage
     }
     GameButton {
+        id: btnBack
         objectName: "btnBack"
-        focus: true
         primary: true
         text: dialog.popup.backLabel
         Layout.alignment: Qt.AlignHCenter

@@ -15,7 +15,6 @@ PopupLayout {
         GameButton {
             visible: dialog.popup.troelRow
             objectName: "btnTroel"
-            focus: dialog.popup.troelRow
             text: dialog.popup.troelLabel
             primary: true
             withdrawn: !dialog.popup.troelOffered
@@ -34,7 +33,6 @@ PopupLayout {
         GameButton {
             visible: !dialog.popup.troelRow
             objectName: "btnNee"
-            focus: !dialog.popup.troelRow
             text: dialog.popup.neeLabel
             withdrawn: !dialog.popup.neeOffered
             Layout.preferredWidth: dialog.buttonWidth

@@ -14,6 +14,7 @@
 #include "table/TableContext.h"
 #include "table/TableMain.h"
 #include "ui/GameTabs.h"
+#include "ui/PopUpManager.h"
 #include "ui/ScreenNavigator.h"
 #include "ui/TabTools.h"
 
@@ -251,7 +252,8 @@ bool TarvelSinglePlayerMain::eventFilter(QObject* watched, QEvent* event)
                 clock_->catchUp();
             if (type == QEvent::KeyPress) {
                 const int key = static_cast<QKeyEvent*>(event)->key();
-                if (key == Qt::Key_F11 || key == Qt::Key_Escape) {
+                // In a dialog, Escape is the dialog's own.
+                if (key == Qt::Key_F11 || (key == Qt::Key_Escape && !dialogShown())) {
                     toggleFullScreen();
                     return true;
                 }
@@ -267,6 +269,12 @@ bool TarvelSinglePlayerMain::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool TarvelSinglePlayerMain::dialogShown() const
+{
+    const PopUpManager* popups = context_ ? context_->table().popupManager() : nullptr;
+    return popups != nullptr && popups->shownPopup() != nullptr;
 }
 
 void TarvelSinglePlayerMain::onApplicationStateChanged(Qt::ApplicationState state)

@@ -69,7 +69,7 @@ public:
 
     QQuickView* window() const { return view_.get(); }
 
-    // F11 and Escape: the way out of full screen for desktop players, and back.
+    // F11, and Escape while no dialog shows: the way out of full screen for desktop players, and back.
     Q_INVOKABLE void toggleFullScreen();
 
 signals:
@@ -86,6 +86,7 @@ private:
     void startDisplay();
     void onApplicationStateChanged(Qt::ApplicationState state);
     void onClockAdvanced();
+    bool dialogShown() const;
     QSizeF windowDeviceSize() const;
     QSizeF screenDeviceSize() const;
 

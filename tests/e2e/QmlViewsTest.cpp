@@ -34,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(TarvelPlugin)
@@ -51,6 +52,11 @@ void recordWarning(QtMsgType type, const QMessageLogContext&, const QString& mes
 {
     if (type != QtDebugMsg && type != QtInfoMsg)
         warnings() << message;
+}
+
+template <typename P> P* ctx_cast(Popup* popup)
+{
+    return qobject_cast<P*>(popup);
 }
 
 struct NoOpener : ZoomOpener {
@@ -145,6 +151,174 @@ TEST_F(QmlViewsTest, TheDealDialogDealsFromTheKeyboard)
     QTest::keyClick(&view, Qt::Key_Return);
     EXPECT_TRUE(ctx.table.calls.contains(QStringLiteral("deal")));
 }
+
+// How a dialog answers its keys: where the focus starts, how many controls Tab and the arrows go
+// round, and what Escape gives: the cancelling answer, or nothing at all.
+struct DialogKeysCase {
+    const char* name;
+    std::function<Popup*(test::UiContext&)> make;
+    const char* mainAnswer;
+    int controls;
+    // A slider, a list or a text keeps the arrows for itself: only Tab goes round those dialogs.
+    bool arrowsGoRound;
+    // What the cancelling answer leaves behind; empty: Escape leaves the dialog alone.
+    QStringList cancelled;
+};
+
+template <typename P, typename... Args> Popup* shownDialog(test::UiContext& ctx, Args&&... args)
+{
+    return ctx.manager->addPopUp(std::make_unique<P>(ctx.vc, *ctx.manager, std::forward<Args>(args)...));
+}
+
+class DialogKeysTest : public QmlViewsTest, public ::testing::WithParamInterface<DialogKeysCase> {
+protected:
+    // What the dialog's answers left: usage events, the table's calls, the dialog closed.
+    QStringList record(Popup* popup)
+    {
+        QStringList done = ctx.table.calls;
+        for (const auto& event : ctx.events())
+            done << event.action;
+        if (ctx.manager->popupOpen() != popup)
+            done << QStringLiteral("closed");
+        return done;
+    }
+};
+
+QString focusedName(QQuickView& view)
+{
+    QQuickItem* item = view.activeFocusItem();
+    return item != nullptr ? item->objectName() : QStringLiteral("(none)");
+}
+
+TEST_P(DialogKeysTest, TheKeysStartOnTheMainAnswerGoRoundTheDialogAndEscapeCancels)
+{
+    const DialogKeysCase& c = GetParam();
+    ctx.allowTracking(true);
+    Popup* popup = c.make(ctx);
+    QQuickView& view = show(popup->viewName(), popupProperty(popup));
+    EXPECT_EQ(focusedName(view), QString::fromLatin1(c.mainAnswer));
+    std::vector<Qt::Key> keys{Qt::Key_Tab};
+    if (c.arrowsGoRound)
+        keys.insert(keys.end(), {Qt::Key_Right, Qt::Key_Down});
+    for (const Qt::Key key : keys) {
+        QSet<QQuickItem*> seen;
+        for (int i = 0; i < c.controls; ++i) {
+            QQuickItem* focused = view.activeFocusItem();
+            ASSERT_NE(focused, nullptr);
+            EXPECT_TRUE(view.rootObject()->isAncestorOf(focused));
+            seen.insert(focused);
+            QTest::keyClick(&view, key);
+        }
+        EXPECT_EQ(seen.size(), c.controls) << "by key " << key;
+        EXPECT_EQ(focusedName(view), QString::fromLatin1(c.mainAnswer)) << "round by key " << key;
+    }
+    QTest::keyClick(&view, c.arrowsGoRound ? Qt::Key_Left : Qt::Key_Backtab);
+    QTest::keyClick(&view, c.arrowsGoRound ? Qt::Key_Right : Qt::Key_Tab);
+    EXPECT_EQ(focusedName(view), QString::fromLatin1(c.mainAnswer));
+    const QStringList before = record(popup);
+    QTest::keyClick(&view, Qt::Key_Escape);
+    const QStringList after = record(popup);
+    if (c.cancelled.isEmpty())
+        EXPECT_EQ(after, before) << "Escape leaves the dialog alone";
+    else
+        EXPECT_EQ(after.mid(before.size()), c.cancelled);
+}
+
+// The views that show cards hand "Ga terug" to their opener, which closes them.
+template <typename P> Popup* shownView(test::UiContext& ctx)
+{
+    auto* view = static_cast<P*>(shownDialog<P>(ctx));
+    view->setBackHandler([&ctx, view] { ctx.manager->removePopUp(view); });
+    return view;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, DialogKeysTest,
+    ::testing::Values(DialogKeysCase{"Exit",
+                                     [](test::UiContext& c) { return shownDialog<PopUpConfirmExit>(c); },
+                                     "btnJa",
+                                     2,
+                                     true,
+                                     {ViewConstants::TRACKCODE_EVENT_APPLICATION_EXIT_CANCEL, "closed"}},
+                      DialogKeysCase{
+                          "Herverdeel",
+                          [](test::UiContext& c) { return shownDialog<PopupConfirmHerverdeel>(c, c.table); },
+                          "btnOk",
+                          2,
+                          true,
+                          {ViewConstants::TRACKCODE_EVENT_HERVERDEEL_CANCEL, "closed"}},
+                      DialogKeysCase{"KaartLeggen",
+                                     [](test::UiContext& c) {
+                                         return shownDialog<PopupKaartLeggen>(c, *c.settings, c.table);
+                                     },
+                                     "btnLeggen",
+                                     2,
+                                     true,
+                                     {"kaartLeggenNee", "closed"}},
+                      DialogKeysCase{"StartWithoutApplyScale",
+                                     [](test::UiContext& c) {
+                                         return shownDialog<PopupConfirmStartWithoutApplyScale>(
+                                             c, std::function<void()>([] {}));
+                                     },
+                                     "btnOk",
+                                     2,
+                                     true,
+                                     {ViewConstants::TRACKCODE_EVENT_START_RESIZE_CANCEL, "closed"}},
+                      DialogKeysCase{"Resize",
+                                     [](test::UiContext& c) {
+                                         static NoOpener opener;
+                                         return shownDialog<PopupConfirmResize>(c, *c.settings, opener);
+                                     },
+                                     "btnOk",
+                                     2,
+                                     true,
+                                     {ViewConstants::TRACKCODE_EVENT_RESIZE_CANCEL, "closed"}},
+                      DialogKeysCase{"Info",
+                                     [](test::UiContext& c) { return shownDialog<PopupInfo>(c); },
+                                     "btnBack",
+                                     2,
+                                     false,
+                                     {"closed"}},
+                      DialogKeysCase{"LaatsteSlag",
+                                     [](test::UiContext& c) { return shownView<PopupLaatsteSlag>(c); },
+                                     "btnBack",
+                                     1,
+                                     true,
+                                     {"closed"}},
+                      DialogKeysCase{"OpenMiserie",
+                                     [](test::UiContext& c) { return shownView<PopupOpenMiserie>(c); },
+                                     "btnBack",
+                                     1,
+                                     true,
+                                     {"closed"}},
+                      DialogKeysCase{"Message",
+                                     [](test::UiContext& c) {
+                                         return shownDialog<PopupMessage>(c, QStringLiteral("Jan-01 past."),
+                                                                          std::function<void()>([] {}));
+                                     },
+                                     "btnOk",
+                                     2,
+                                     false,
+                                     {}},
+                      DialogKeysCase{"Deal",
+                                     [](test::UiContext& c) { return shownDialog<PopupDeal>(c, c.table); },
+                                     "btnDeal",
+                                     2,
+                                     false,
+                                     {}},
+                      DialogKeysCase{"Question",
+                                     [](test::UiContext& c) {
+                                         auto* question =
+                                             ctx_cast<PopupQuestion>(shownDialog<PopupQuestion>(c, c.table));
+                                         question->msgVraagGaJeErvoorListener(
+                                             QString(), QString(), QStringLiteral("3"), QStringLiteral("3"));
+                                         return question;
+                                     },
+                                     "btnJa",
+                                     12,
+                                     false,
+                                     {}}),
+    [](const ::testing::TestParamInfo<DialogKeysCase>& info) { return std::string(info.param.name); });
 
 TEST_F(QmlViewsTest, AWithdrawnBiddingButtonSendsNothing)
 {

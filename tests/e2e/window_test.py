@@ -329,7 +329,7 @@ def look_at_dialogs(game, layout, analytics_row):
     ok = wait_for_gold(game, "the redeal confirmation")
     game.wait_until_still()
     game.screenshot("redeal-confirmation")
-    game.key("Return")  # "Annuleer" has the focus
+    game.key("Escape")  # "Annuleer", the cancelling answer; "Ok" has the focus
     game.wait_for("the redeal confirmation to close", lambda: not same_place(gold_button(game), ok))
     game.wait_until_still()
     # The last trick shows once a trick has been won.
