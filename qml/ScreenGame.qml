@@ -26,10 +26,23 @@ Item {
     }
 
     // Keys a focused control leaves alone come here: the arrows, Home and End pick a card of
-    // the hand, which takes the keys from then on; Return and Space play the picked card.
+    // the hand, which takes the keys from then on; Return and Space play the picked card; 1, 2
+    // and 3 open the three tabs.
     Keys.onPressed: (event) => {
         const keys = screenItem.keys
+        const tabs = screenItem.tabs
         switch (event.key) {
+        case Qt.Key_1:
+        case Qt.Key_2:
+        case Qt.Key_3:
+            if (tabs && event.key === Qt.Key_1)
+                tabs.openBerichten()
+            else if (tabs && event.key === Qt.Key_2)
+                tabs.openScore()
+            else if (tabs)
+                tabs.openTools()
+            event.accepted = true
+            return
         case Qt.Key_Left: keys.pickPrevious(); break
         case Qt.Key_Right: keys.pickNext(); break
         case Qt.Key_Home: keys.pickFirst(); break

@@ -372,5 +372,24 @@ TEST_F(QmlViewsTest, TheScreensAndTabsLoadCleanly)
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join('\n').toStdString();
 }
 
+TEST_F(QmlViewsTest, TheNumberKeysOpenTheThreeTabs)
+{
+    GameTabs tabs;
+    TableContext table;
+    KeyboardPlay keys(table.table());
+    QQuickView& view =
+        show(QStringLiteral("ScreenGame"), {{QStringLiteral("tabs"), QVariant::fromValue<QObject*>(&tabs)},
+                                            {QStringLiteral("keys"), QVariant::fromValue<QObject*>(&keys)}});
+    tabs.setPanels(std::make_unique<TabBerichten>(ctx.vc, *ctx.manager), std::make_unique<TabScore>(),
+                   std::make_unique<TabTools>(ctx.vc, *ctx.settings, *ctx.manager, ctx.table), 900);
+    const std::pair<Qt::Key, GameTabs::Tab> presses[] = {{Qt::Key_3, GameTabs::Tab::Tools},
+                                                         {Qt::Key_2, GameTabs::Tab::Score},
+                                                         {Qt::Key_1, GameTabs::Tab::Berichten}};
+    for (const auto& [key, tab] : presses) {
+        QTest::keyClick(&view, key);
+        EXPECT_EQ(tabs.currentTab(), tab) << "key " << key;
+    }
+}
+
 } // namespace
 } // namespace tarvel

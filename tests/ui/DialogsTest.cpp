@@ -279,16 +279,21 @@ INSTANTIATE_TEST_SUITE_P(Stages, PopupInfoWidth,
                          ::testing::Values(InfoWidthCase{400, 400}, InfoWidthCase{500, 500},
                                            InfoWidthCase{800, 500}));
 
-TEST(PopupInfoTest, TextEndsWithTheVersionAndAGoodWishAndTheWidthFollowsAResize)
+TEST(PopupInfoTest, TextHasTheVersionAndAGoodWishThenTheKeysAndTheWidthFollowsAResize)
 {
     UiContext ctx;
     ctx.setStage(800, 900);
     auto* info = ctx.manager->addPopUp(std::make_unique<PopupInfo>(ctx.vc, *ctx.manager));
     const QStringList lines = info->text().split('\n');
-    ASSERT_EQ(lines.size(), 6);
+    ASSERT_EQ(lines.size(), 13);
     EXPECT_FALSE(lines[0].isEmpty());
     EXPECT_FALSE(lines[1].isEmpty());
-    EXPECT_EQ(lines.mid(2), (QStringList{"", "Deze versie is 1.3.3", "", "Veel speelplezier!"}));
+    EXPECT_EQ(lines.mid(2, 5), (QStringList{"", "Deze versie is 1.3.3", "", "Veel speelplezier!", ""}));
+    EXPECT_EQ(lines.mid(7),
+              (QStringList{
+                  "Spelen met het toetsenbord:", "Pijltje links of rechts, Home, End: een kaart kiezen",
+                  "Enter of spatie: de gekozen kaart leggen", "1, 2 en 3: Berichten, Score en Hulpmiddelen",
+                  "Tab en de pijltjes: naar een andere knop", "Escape: Nee, Annuleer of Ga terug"}));
     ctx.setStage(300, 900);
     info->resize();
     EXPECT_EQ(info->textWidth(), 300);

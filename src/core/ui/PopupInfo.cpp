@@ -13,8 +13,9 @@ PopupInfo::PopupInfo(ViewConstants& vc, PopUpManager& manager, QObject* parent)
 
 QString PopupInfo::text() const
 {
-    return QStringList{DEVELOPER_LINE, PAGE_LINE, QString(), VERSION_PREFIX + ViewConstants::VERSION,
-                       QString(),      WISH_LINE}
+    return (QStringList{DEVELOPER_LINE, PAGE_LINE, QString(), VERSION_PREFIX + ViewConstants::VERSION,
+                        QString(), WISH_LINE, QString()} +
+            KEYS_LINES)
         .join(QLatin1Char('\n'));
 }
 

@@ -1,7 +1,10 @@
-// The information panel of the tools tab: who made the game, its version, a good wish.
+// The information panel of the tools tab: who made the game, its version, a good wish, and
+// the keys that play it.
 #pragma once
 
 #include "ui/Popup.h"
+
+#include <QStringList>
 
 namespace tarvel {
 
@@ -18,6 +21,14 @@ public:
         QStringLiteral("Meer over het spel staat op de webpagina van Tarvel.");
     static inline const QString VERSION_PREFIX = QStringLiteral("Deze versie is ");
     static inline const QString WISH_LINE = QStringLiteral("Veel speelplezier!");
+    // Under the wish, after an empty line.
+    static inline const QStringList KEYS_LINES{
+        QStringLiteral("Spelen met het toetsenbord:"),
+        QStringLiteral("Pijltje links of rechts, Home, End: een kaart kiezen"),
+        QStringLiteral("Enter of spatie: de gekozen kaart leggen"),
+        QStringLiteral("1, 2 en 3: Berichten, Score en Hulpmiddelen"),
+        QStringLiteral("Tab en de pijltjes: naar een andere knop"),
+        QStringLiteral("Escape: Nee, Annuleer of Ga terug")};
     static inline const QString BACK_LABEL = QStringLiteral("Ga terug");
     static constexpr double MAX_TEXT_WIDTH = 500;
 
