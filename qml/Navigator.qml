@@ -44,7 +44,8 @@ FocusScope {
     Screen {
         name: navigator.table.gameScreenName
         view: "ScreenGame.qml"
-        properties: ({ tabs: navigator.table.tabs, keys: navigator.table.keys })
+        properties: ({ tabs: navigator.table.tabs, keys: navigator.table.keys,
+                       announcer: navigator.table.announcer })
     }
     Screen {
         name: navigator.table.analyticsScreenName

@@ -9,11 +9,23 @@ Item {
     readonly property bool built: tabs.berichten !== null
     // The human's hand from the keyboard.
     required property QtObject keys
+    // What a reader of the screen is told as the game goes on.
+    required property QtObject announcer
 
     component Panel: Loader {
         y: screenItem.tabs.panelsY
         width: screenItem.width
         height: screenItem.height - y
+    }
+
+    // A text that nobody sees and a reader of the screen hears each time it changes: the latest
+    // announcement of the game.
+    Item {
+        objectName: "aankondiging"
+        width: 1
+        height: 1
+        Accessible.role: Accessible.StaticText
+        Accessible.name: screenItem.announcer.text
     }
 
     // Where the keys of the hand go. A reader of the screen hears the picked card.

@@ -1,6 +1,7 @@
 #include "TableViewModel.h"
 
 #include "base/ViewConstants.h"
+#include "table/Announcer.h"
 #include "table/KeyboardPlay.h"
 #include "table/TableMain.h"
 #include "ui/GameTabs.h"
@@ -12,7 +13,8 @@
 namespace tarvel {
 
 TableViewModel::TableViewModel(TableMain& table, QObject* parent)
-    : QObject(parent), table_(table), keys_(std::make_unique<KeyboardPlay>(table))
+    : QObject(parent), table_(table), keys_(std::make_unique<KeyboardPlay>(table)),
+      announcer_(std::make_unique<Announcer>(table))
 {
 }
 
@@ -78,4 +80,8 @@ QObject* TableViewModel::keys() const
     return keys_.get();
 }
 
+QObject* TableViewModel::announcer() const
+{
+    return announcer_.get();
+}
 } // namespace tarvel

@@ -11,6 +11,7 @@
 
 namespace tarvel {
 
+class Announcer;
 class KeyboardPlay;
 class TableMain;
 
@@ -34,6 +35,8 @@ class TableViewModel : public QObject {
     Q_PROPERTY(QVariant overlayNode READ overlayNode CONSTANT)
     // The human's hand from the keyboard.
     Q_PROPERTY(QObject* keys READ keys CONSTANT)
+    // What a reader of the screen is told as the game goes on.
+    Q_PROPERTY(QObject* announcer READ announcer CONSTANT)
 
 public:
     explicit TableViewModel(TableMain& table, QObject* parent = nullptr);
@@ -51,11 +54,13 @@ public:
     QVariant fuzzyNode() const;
     QVariant overlayNode() const;
     QObject* keys() const;
+    QObject* announcer() const;
     KeyboardPlay& keyboardPlay() const { return *keys_; }
 
 private:
     TableMain& table_;
     std::unique_ptr<KeyboardPlay> keys_;
+    std::unique_ptr<Announcer> announcer_;
 };
 
 } // namespace tarvel

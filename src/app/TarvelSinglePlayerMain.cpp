@@ -5,6 +5,7 @@
 #include "AtlasImageProvider.h"
 #include "PictureImageProvider.h"
 #include "QtClockDriver.h"
+#include "SceneAccessible.h"
 #include "SceneView.h"
 #include "TableTranscript.h"
 #include "TableViewModel.h"
@@ -81,6 +82,8 @@ bool TarvelSinglePlayerMain::start()
     auto pictures = std::make_unique<PictureImageProvider>(
         QHash<QString, QString>{{QStringLiteral("aces"), ACES_PICTURE}});
 
+    // Readers of the screen find the cards and labels the scene views draw.
+    installSceneAccessibility();
     view_ = std::make_unique<QQuickView>();
     view_->setTitle(QStringLiteral("Tarvel"));
     view_->setColor(QColor(0x1b, 0x3a, 0x26));

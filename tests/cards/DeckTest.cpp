@@ -158,10 +158,12 @@ TEST(Deck, EachCardKnowsItsPlaceInDeckOrderSoThatThePlaceNamesItBackOnBothSides)
     }
 }
 
-TEST(C_card, IsNamedForScreenReadersAndItsFaceCarriesTheShadow)
+TEST(C_card, ItsFaceIsNamedForScreenReadersItsBackNotAndItsFaceCarriesTheShadow)
 {
     const C_card card(cardTable()[10]);
-    EXPECT_EQ(card.accessibleName, QStringLiteral("Harten Koningin"));
+    EXPECT_EQ(card.voorkant.accessibleName, QStringLiteral("Harten Koningin"));
+    EXPECT_EQ(card.achterkant.accessibleName, QStringLiteral("Gesloten kaart"));
+    EXPECT_TRUE(card.accessibleName.isEmpty()) << "the face that shows speaks for the card";
     EXPECT_TRUE(card.voorkant.img.dropShadow);
     EXPECT_EQ(card.achterkant.img.texture, QStringLiteral("achterkant"));
     const scene::Rect bounds = card.boundsIn(&card);

@@ -4,6 +4,7 @@
 #include "app/PictureImageProvider.h"
 #include "app/Atlas.h"
 #include "UiFixture.h"
+#include "table/Announcer.h"
 #include "table/KeyboardPlay.h"
 #include "table/TableContext.h"
 #include "ui/GameTabs.h"
@@ -344,6 +345,33 @@ TEST_F(QmlViewsTest, AWithdrawnBiddingButtonSendsNothing)
     EXPECT_EQ(sent, 1);
 }
 
+// What the game screen's view is given: the panels and the tab bar of the view-models' fixture,
+// the hand's keys and the announcements of a real table.
+struct GameScreenParts {
+    QVariantMap properties()
+    {
+        return {{QStringLiteral("tabs"), QVariant::fromValue<QObject*>(&tabs)},
+                {QStringLiteral("keys"), QVariant::fromValue<QObject*>(&keys)},
+                {QStringLiteral("announcer"), QVariant::fromValue<QObject*>(&announcer)}};
+    }
+    // The panels come after the screen shows, as on the table.
+    void buildPanels(test::UiContext& ctx)
+    {
+        auto berichten = std::make_unique<TabBerichten>(ctx.vc, *ctx.manager);
+        berichten->print(QStringLiteral("Speler moet delen"));
+        auto score = std::make_unique<TabScore>();
+        score->addNames(QStringLiteral("Speler"), QStringLiteral("Jan-01"), QStringLiteral("Jef-02"),
+                        QStringLiteral("Jos-03"));
+        tabs.setPanels(std::move(berichten), std::move(score),
+                       std::make_unique<TabTools>(ctx.vc, *ctx.settings, *ctx.manager, ctx.table), 900);
+    }
+
+    GameTabs tabs;
+    TableContext table;
+    KeyboardPlay keys{table.table()};
+    Announcer announcer{table.table()};
+};
+
 TEST_F(QmlViewsTest, TheScreensAndTabsLoadCleanly)
 {
     ScreenNavigator navigator;
@@ -353,41 +381,26 @@ TEST_F(QmlViewsTest, TheScreensAndTabsLoadCleanly)
     show(QStringLiteral("ScreenVraagGoogleAnalytics"),
          {{QStringLiteral("screen"), QVariant::fromValue<QObject*>(&analytics)}});
 
-    auto berichten = std::make_unique<TabBerichten>(ctx.vc, *ctx.manager);
-    berichten->print(QStringLiteral("Speler moet delen"));
-    auto score = std::make_unique<TabScore>();
-    score->addNames(QStringLiteral("Speler"), QStringLiteral("Jan-01"), QStringLiteral("Jef-02"),
-                    QStringLiteral("Jos-03"));
-    GameTabs tabs;
-    TableContext table;
-    KeyboardPlay keys(table.table());
-    show(QStringLiteral("ScreenGame"), {{QStringLiteral("tabs"), QVariant::fromValue<QObject*>(&tabs)},
-                                        {QStringLiteral("keys"), QVariant::fromValue<QObject*>(&keys)}});
-    // The panels come after the screen shows, as on the table.
-    tabs.setPanels(std::move(berichten), std::move(score),
-                   std::make_unique<TabTools>(ctx.vc, *ctx.settings, *ctx.manager, ctx.table), 900);
-    tabs.openTools();
-    tabs.openScore();
+    GameScreenParts game;
+    show(QStringLiteral("ScreenGame"), game.properties());
+    game.buildPanels(ctx);
+    game.tabs.openTools();
+    game.tabs.openScore();
     QTest::qWait(20);
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join('\n').toStdString();
 }
 
 TEST_F(QmlViewsTest, TheNumberKeysOpenTheThreeTabs)
 {
-    GameTabs tabs;
-    TableContext table;
-    KeyboardPlay keys(table.table());
-    QQuickView& view =
-        show(QStringLiteral("ScreenGame"), {{QStringLiteral("tabs"), QVariant::fromValue<QObject*>(&tabs)},
-                                            {QStringLiteral("keys"), QVariant::fromValue<QObject*>(&keys)}});
-    tabs.setPanels(std::make_unique<TabBerichten>(ctx.vc, *ctx.manager), std::make_unique<TabScore>(),
-                   std::make_unique<TabTools>(ctx.vc, *ctx.settings, *ctx.manager, ctx.table), 900);
+    GameScreenParts game;
+    QQuickView& view = show(QStringLiteral("ScreenGame"), game.properties());
+    game.buildPanels(ctx);
     const std::pair<Qt::Key, GameTabs::Tab> presses[] = {{Qt::Key_3, GameTabs::Tab::Tools},
                                                          {Qt::Key_2, GameTabs::Tab::Score},
                                                          {Qt::Key_1, GameTabs::Tab::Berichten}};
     for (const auto& [key, tab] : presses) {
         QTest::keyClick(&view, key);
-        EXPECT_EQ(tabs.currentTab(), tab) << "key " << key;
+        EXPECT_EQ(game.tabs.currentTab(), tab) << "key " << key;
     }
 }
 

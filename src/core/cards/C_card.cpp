@@ -5,7 +5,9 @@ namespace tarvel {
 C_card::C_card(const CardIdentity& identity)
     : soort(identity.soort), value(identity.value), naam(identity.naam), voorkant(identity.texture)
 {
-    accessibleName = naam;
+    // Named by the face that shows, so a reader of the screen learns no card lying face down.
+    voorkant.accessibleName = naam;
+    achterkant.accessibleName = ACHTERKANT_NAAM;
     addChild(&voorkant);
 }
 

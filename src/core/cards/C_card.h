@@ -17,6 +17,9 @@ namespace tarvel {
 
 class C_card : public scene::Node {
 public:
+    // What a reader of the screen hears for a card lying face down; a face up one says its name.
+    static inline const QString ACHTERKANT_NAAM = QStringLiteral("Gesloten kaart");
+
     // Shows its face; the back is made too but joins the card only when it is first turned over.
     explicit C_card(const CardIdentity& identity);
 
