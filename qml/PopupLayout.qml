@@ -44,13 +44,15 @@ Item {
     }
 
     // The keys start on the answer the dialog expects most, drawn in gold; on the first control
-    // when that answer is not offered.
-    Component.onCompleted: {
+    // when that answer is not offered. A dialog is filled in just after it shows, so which
+    // answers it offers is known a moment later.
+    function focusMainAnswer() {
         const all = controls()
         const main = all.find(control => control.primary === true)
         if (main || all.length > 0)
             (main || all[0]).forceActiveFocus(Qt.OtherFocusReason)
     }
+    Component.onCompleted: Qt.callLater(focusMainAnswer)
 
     // The arrows a focused control leaves alone go round the dialog's controls, as Tab does.
     function moveFocus(step) {

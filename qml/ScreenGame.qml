@@ -32,6 +32,8 @@ Item {
     Item {
         id: hand
         focus: true
+        // Tab comes back to the hand after the controls.
+        activeFocusOnTab: true
         Accessible.role: Accessible.List
         Accessible.name: screenItem.keys.gekozenKaart !== "" ? screenItem.keys.gekozenKaart : "Uw kaarten"
         Accessible.focusable: true
@@ -39,35 +41,33 @@ Item {
 
     // Keys a focused control leaves alone come here: the arrows, Home and End pick a card of
     // the hand, which takes the keys from then on; Return and Space play the picked card; 1, 2
-    // and 3 open the three tabs.
+    // and 3 open the three tabs and give the keys to the hand.
     Keys.onPressed: (event) => {
         const keys = screenItem.keys
         const tabs = screenItem.tabs
-        switch (event.key) {
-        case Qt.Key_1:
-        case Qt.Key_2:
-        case Qt.Key_3:
-            if (tabs && event.key === Qt.Key_1)
-                tabs.openBerichten()
-            else if (tabs && event.key === Qt.Key_2)
-                tabs.openScore()
-            else if (tabs)
-                tabs.openTools()
-            event.accepted = true
-            return
-        case Qt.Key_Left: keys.pickPrevious(); break
-        case Qt.Key_Right: keys.pickNext(); break
-        case Qt.Key_Home: keys.pickFirst(); break
-        case Qt.Key_End: keys.pickLast(); break
-        case Qt.Key_Return:
-        case Qt.Key_Enter:
-        case Qt.Key_Space:
+        const key = event.key
+        if (key === Qt.Key_Left)
+            keys.pickPrevious()
+        else if (key === Qt.Key_Right)
+            keys.pickNext()
+        else if (key === Qt.Key_Home)
+            keys.pickFirst()
+        else if (key === Qt.Key_End)
+            keys.pickLast()
+        else if (key === Qt.Key_Return || key === Qt.Key_Enter || key === Qt.Key_Space) {
+            // The keys stay where they are: the confirmation may have taken them already.
             keys.play()
             event.accepted = true
             return
-        default:
+        } else if (key === Qt.Key_1 && tabs)
+            tabs.openBerichten()
+        else if (key === Qt.Key_2 && tabs)
+            tabs.openScore()
+        else if (key === Qt.Key_3 && tabs)
+            tabs.openTools()
+        else
             return
-        }
+        // The control that had the keys may be on a tab just closed: the hand takes them.
         hand.forceActiveFocus()
         event.accepted = true
     }

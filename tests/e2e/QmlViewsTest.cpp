@@ -77,7 +77,10 @@ protected:
     void TearDown() override { qInstallMessageHandler(previous); }
 
     // Shows the view with these properties; the view must load and say nothing.
-    QQuickView& show(const QString& view, const QVariantMap& properties)
+    // afterLoad runs as soon as the view is made, before the view is shown: as the table fills
+    // a dialog in right after it handed it over.
+    QQuickView& show(const QString& view, const QVariantMap& properties,
+                     const std::function<void()>& afterLoad = {})
     {
         window = std::make_unique<QQuickView>();
         window->engine()->addImageProvider(QString::fromLatin1(AtlasImageProvider::ID),
@@ -94,6 +97,8 @@ protected:
             withStage.insert(QStringLiteral("stage"), QVariant::fromValue(stageItem.get()));
         window->setInitialProperties(withStage);
         window->setSource(QUrl(QStringLiteral("qrc:/Tarvel/%1.qml").arg(view)));
+        if (afterLoad)
+            afterLoad();
         EXPECT_EQ(window->status(), QQuickView::Ready) << view.toStdString();
         window->resize(720, 900);
         window->show();
@@ -164,7 +169,14 @@ struct DialogKeysCase {
     bool arrowsGoRound;
     // What the cancelling answer leaves behind; empty: Escape leaves the dialog alone.
     QStringList cancelled;
+    // Fills the dialog in once its view is made, as the table does with the bidding popup.
+    std::function<void(Popup*, test::UiContext&)> fill = {};
 };
+
+void PrintTo(const DialogKeysCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 template <typename P, typename... Args> Popup* shownDialog(test::UiContext& ctx, Args&&... args)
 {
@@ -196,7 +208,10 @@ TEST_P(DialogKeysTest, TheKeysStartOnTheMainAnswerGoRoundTheDialogAndEscapeCance
     const DialogKeysCase& c = GetParam();
     ctx.allowTracking(true);
     Popup* popup = c.make(ctx);
-    QQuickView& view = show(popup->viewName(), popupProperty(popup));
+    QQuickView& view = show(popup->viewName(), popupProperty(popup), [&] {
+        if (c.fill)
+            c.fill(popup, ctx);
+    });
     EXPECT_EQ(focusedName(view), QString::fromLatin1(c.mainAnswer));
     std::vector<Qt::Key> keys{Qt::Key_Tab};
     if (c.arrowsGoRound)
@@ -235,90 +250,100 @@ template <typename P> Popup* shownView(test::UiContext& ctx)
 
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, DialogKeysTest,
-    ::testing::Values(DialogKeysCase{"Exit",
-                                     [](test::UiContext& c) { return shownDialog<PopUpConfirmExit>(c); },
-                                     "btnJa",
-                                     2,
-                                     true,
-                                     {ViewConstants::TRACKCODE_EVENT_APPLICATION_EXIT_CANCEL, "closed"}},
-                      DialogKeysCase{
-                          "Herverdeel",
-                          [](test::UiContext& c) { return shownDialog<PopupConfirmHerverdeel>(c, c.table); },
-                          "btnOk",
-                          2,
-                          true,
-                          {ViewConstants::TRACKCODE_EVENT_HERVERDEEL_CANCEL, "closed"}},
-                      DialogKeysCase{"KaartLeggen",
-                                     [](test::UiContext& c) {
-                                         return shownDialog<PopupKaartLeggen>(c, *c.settings, c.table);
-                                     },
-                                     "btnLeggen",
-                                     2,
-                                     true,
-                                     {"kaartLeggenNee", "closed"}},
-                      DialogKeysCase{"StartWithoutApplyScale",
-                                     [](test::UiContext& c) {
-                                         return shownDialog<PopupConfirmStartWithoutApplyScale>(
-                                             c, std::function<void()>([] {}));
-                                     },
-                                     "btnOk",
-                                     2,
-                                     true,
-                                     {ViewConstants::TRACKCODE_EVENT_START_RESIZE_CANCEL, "closed"}},
-                      DialogKeysCase{"Resize",
-                                     [](test::UiContext& c) {
-                                         static NoOpener opener;
-                                         return shownDialog<PopupConfirmResize>(c, *c.settings, opener);
-                                     },
-                                     "btnOk",
-                                     2,
-                                     true,
-                                     {ViewConstants::TRACKCODE_EVENT_RESIZE_CANCEL, "closed"}},
-                      DialogKeysCase{"Info",
-                                     [](test::UiContext& c) { return shownDialog<PopupInfo>(c); },
-                                     "btnBack",
-                                     2,
-                                     false,
-                                     {"closed"}},
-                      DialogKeysCase{"LaatsteSlag",
-                                     [](test::UiContext& c) { return shownView<PopupLaatsteSlag>(c); },
-                                     "btnBack",
-                                     1,
-                                     true,
-                                     {"closed"}},
-                      DialogKeysCase{"OpenMiserie",
-                                     [](test::UiContext& c) { return shownView<PopupOpenMiserie>(c); },
-                                     "btnBack",
-                                     1,
-                                     true,
-                                     {"closed"}},
-                      DialogKeysCase{"Message",
-                                     [](test::UiContext& c) {
-                                         return shownDialog<PopupMessage>(c, QStringLiteral("Jan-01 past."),
-                                                                          std::function<void()>([] {}));
-                                     },
-                                     "btnOk",
-                                     2,
-                                     false,
-                                     {}},
-                      DialogKeysCase{"Deal",
-                                     [](test::UiContext& c) { return shownDialog<PopupDeal>(c, c.table); },
-                                     "btnDeal",
-                                     2,
-                                     false,
-                                     {}},
-                      DialogKeysCase{"Question",
-                                     [](test::UiContext& c) {
-                                         auto* question =
-                                             ctx_cast<PopupQuestion>(shownDialog<PopupQuestion>(c, c.table));
-                                         question->msgVraagGaJeErvoorListener(
-                                             QString(), QString(), QStringLiteral("3"), QStringLiteral("3"));
-                                         return question;
-                                     },
-                                     "btnJa",
-                                     12,
-                                     false,
-                                     {}}),
+    ::testing::Values(
+        DialogKeysCase{"Exit",
+                       [](test::UiContext& c) { return shownDialog<PopUpConfirmExit>(c); },
+                       "btnJa",
+                       2,
+                       true,
+                       {ViewConstants::TRACKCODE_EVENT_APPLICATION_EXIT_CANCEL, "closed"}},
+        DialogKeysCase{"Herverdeel",
+                       [](test::UiContext& c) { return shownDialog<PopupConfirmHerverdeel>(c, c.table); },
+                       "btnOk",
+                       2,
+                       true,
+                       {ViewConstants::TRACKCODE_EVENT_HERVERDEEL_CANCEL, "closed"}},
+        DialogKeysCase{
+            "KaartLeggen",
+            [](test::UiContext& c) { return shownDialog<PopupKaartLeggen>(c, *c.settings, c.table); },
+            "btnLeggen",
+            2,
+            true,
+            {"kaartLeggenNee", "closed"}},
+        DialogKeysCase{"StartWithoutApplyScale",
+                       [](test::UiContext& c) {
+                           return shownDialog<PopupConfirmStartWithoutApplyScale>(
+                               c, std::function<void()>([] {}));
+                       },
+                       "btnOk",
+                       2,
+                       true,
+                       {ViewConstants::TRACKCODE_EVENT_START_RESIZE_CANCEL, "closed"}},
+        DialogKeysCase{"Resize",
+                       [](test::UiContext& c) {
+                           static NoOpener opener;
+                           return shownDialog<PopupConfirmResize>(c, *c.settings, opener);
+                       },
+                       "btnOk",
+                       2,
+                       true,
+                       {ViewConstants::TRACKCODE_EVENT_RESIZE_CANCEL, "closed"}},
+        DialogKeysCase{"Info",
+                       [](test::UiContext& c) { return shownDialog<PopupInfo>(c); },
+                       "btnBack",
+                       2,
+                       false,
+                       {"closed"}},
+        DialogKeysCase{"LaatsteSlag",
+                       [](test::UiContext& c) { return shownView<PopupLaatsteSlag>(c); },
+                       "btnBack",
+                       1,
+                       true,
+                       {"closed"}},
+        DialogKeysCase{"OpenMiserie",
+                       [](test::UiContext& c) { return shownView<PopupOpenMiserie>(c); },
+                       "btnBack",
+                       1,
+                       true,
+                       {"closed"}},
+        DialogKeysCase{"Message",
+                       [](test::UiContext& c) {
+                           return shownDialog<PopupMessage>(c, QStringLiteral("Jan-01 past."),
+                                                            std::function<void()>([] {}));
+                       },
+                       "btnOk",
+                       2,
+                       false,
+                       {}},
+        DialogKeysCase{"Deal",
+                       [](test::UiContext& c) { return shownDialog<PopupDeal>(c, c.table); },
+                       "btnDeal",
+                       2,
+                       false,
+                       {}},
+        DialogKeysCase{"Question",
+                       [](test::UiContext& c) {
+                           auto* question = ctx_cast<PopupQuestion>(shownDialog<PopupQuestion>(c, c.table));
+                           question->msgVraagGaJeErvoorListener(QString(), QString(), QStringLiteral("3"),
+                                                                QStringLiteral("3"));
+                           return question;
+                       },
+                       "btnJa",
+                       12,
+                       false,
+                       {}},
+        // After two "Er voor gaan" the main answer is withdrawn: the keys start on "Passen".
+        DialogKeysCase{"QuestionFilledAfterItShows",
+                       [](test::UiContext& c) { return shownDialog<PopupQuestion>(c, c.table); },
+                       "btnNee",
+                       11,
+                       false,
+                       {},
+                       [](Popup* popup, test::UiContext& c) {
+                           c.table.ervoorgaan = 2;
+                           qobject_cast<PopupQuestion*>(popup)->msgVraagGaJeErvoorListener(
+                               QStringLiteral("true"), QString(), QStringLiteral("3"), QStringLiteral("3"));
+                       }}),
     [](const ::testing::TestParamInfo<DialogKeysCase>& info) { return std::string(info.param.name); });
 
 TEST_F(QmlViewsTest, AWithdrawnBiddingButtonSendsNothing)
