@@ -6,13 +6,12 @@ moves by its keys, Escape closes the info panel and the keys go back to where th
 after the game "Exit" is reached with Tab and answered with Return. Screenshots of the picked
 card and of each dialog's focused button go to the output folder."""
 
-import argparse
-import os
 import sys
 import time
 
 from window_test import BACK_IN_HAND_S, Table, check, gold_button, refused, same_place, wait_for_gold
-from xwindow import Failure, Game, Home, Screen
+import xwindow
+from xwindow import Failure, Game
 
 RESULT = " heeft het spelletje gewonnen."
 BIDDING_POPUP_AFTER_S = 5
@@ -125,8 +124,7 @@ def info_by_keys(game):
 
 
 def run(app, size, home, shots):
-    game = Game(app, size, home, shots, "keys")
-    try:
+    with Game(app, size, home, shots, "keys") as game:
         game.wait_for_window()
         game.screenshot("join")
         # The name field has the keys: Return starts.
@@ -181,39 +179,7 @@ def run(app, size, home, shots):
         # "Ja" is the main answer and has the focus.
         press(game, "Ja", ["Return"], lambda: game.proc.poll() is not None)
         check(game.proc.wait() == 0, f"exit code {game.proc.returncode}")
-    except Exception:
-        game.screenshot("failure")
-        sys.stderr.write(game.output())
-        raise
-    finally:
-        game.stop()
-
-
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--app", required=True)
-    parser.add_argument("--size", required=True, help="WIDTHxHEIGHT of the screen")
-    parser.add_argument("--shots", required=True, help="folder for the screenshots")
-    args = parser.parse_args()
-    width, height = (int(v) for v in args.size.split("x"))
-    os.makedirs(args.shots, exist_ok=True)
-    screen = Screen(width, height)
-    home = Home()
-    try:
-        run(args.app, screen, home, args.shots)
-    except Failure as failure:
-        print(screen.output(), file=sys.stderr)
-        print(f"FAILED at {args.size}: {failure}", file=sys.stderr)
-        return 1
-    finally:
-        screen.close()
-        if os.environ.get("KEEP_HOME") is None:
-            home.remove()
-        else:
-            print("home kept in", home.path)
-    print(f"passed at {args.size}; screenshots in {args.shots}")
-    return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(xwindow.main(run))

@@ -5,13 +5,12 @@ analytics question, the table, the deal, the bidding, a card played in turn and 
 of turn, and the tools' switches; the second run goes from "Start" straight to the table with
 what the first run chose. Screenshots of every screen and dialog go to the output folder."""
 
-import argparse
 import math
-import os
 import sys
 import time
 
-from xwindow import Failure, Game, Home, Screen
+import xwindow
+from xwindow import Failure, Game
 
 GOLD = (0xE0, 0xB4, 0x4C)
 SUITS = ["Schoppen", "Harten", "Klaveren", "Ruiten"]  # the table's hand order
@@ -409,32 +408,10 @@ def second_run(app, size, home, shots, scale):
         game.stop()
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--app", required=True)
-    parser.add_argument("--size", required=True, help="WIDTHxHEIGHT of the screen")
-    parser.add_argument("--shots", required=True, help="folder for the screenshots")
-    args = parser.parse_args()
-    width, height = (int(v) for v in args.size.split("x"))
-    os.makedirs(args.shots, exist_ok=True)
-    screen = Screen(width, height)
-    home = Home()
-    try:
-        scale = first_run(args.app, screen, home, args.shots)
-        second_run(args.app, screen, home, args.shots, scale)
-    except Failure as failure:
-        print(screen.output(), file=sys.stderr)
-        print(f"FAILED at {args.size}: {failure}", file=sys.stderr)
-        return 1
-    finally:
-        screen.close()
-        if os.environ.get("KEEP_HOME") is None:
-            home.remove()
-        else:
-            print("home kept in", home.path)
-    print(f"passed at {args.size}; screenshots in {args.shots}")
-    return 0
+def both_runs(app, screen, home, shots):
+    scale = first_run(app, screen, home, shots)
+    second_run(app, screen, home, shots, scale)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(xwindow.main(both_runs))

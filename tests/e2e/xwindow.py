@@ -2,12 +2,14 @@
 and key events through xdotool, screenshots through ImageMagick, and the game's own records
 (the transcript and the settings file) to look at what happened."""
 
+import argparse
 import configparser
 import hashlib
 import json
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -276,6 +278,18 @@ class Game:
     def type(self, text):
         run("xdotool", "type", "--delay", "60", text, env=self.xenv())
 
+    # As a context: a failure leaves a screenshot and the game's output; the game stops either way.
+    def __enter__(self):
+        return self
+
+    def __exit__(self, kind, value, traceback):
+        try:
+            if kind is not None:
+                self.screenshot("failure")
+                sys.stderr.write(self.output())
+        finally:
+            self.stop()
+
     def stop(self):
         if self.proc.poll() is None:
             self.proc.terminate()
@@ -289,3 +303,31 @@ class Game:
     def output(self):
         with open(self.log.name, encoding="utf-8", errors="replace") as f:
             return f.read()
+
+
+def main(runs):
+    """The command line of a window test (--app, --size, --shots): `runs(app, screen, home, shots)`
+    plays on a fresh screen and home folder, and a Failure it raises fails the test."""
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--app", required=True)
+    parser.add_argument("--size", required=True, help="WIDTHxHEIGHT of the screen")
+    parser.add_argument("--shots", required=True, help="folder for the screenshots")
+    args = parser.parse_args()
+    width, height = (int(v) for v in args.size.split("x"))
+    os.makedirs(args.shots, exist_ok=True)
+    screen = Screen(width, height)
+    home = Home()
+    try:
+        runs(args.app, screen, home, args.shots)
+    except Failure as failure:
+        print(screen.output(), file=sys.stderr)
+        print(f"FAILED at {args.size}: {failure}", file=sys.stderr)
+        return 1
+    finally:
+        screen.close()
+        if os.environ.get("KEEP_HOME") is None:
+            home.remove()
+        else:
+            print("home kept in", home.path)
+    print(f"passed at {args.size}; screenshots in {args.shots}")
+    return 0
