@@ -30,8 +30,10 @@ bool& viewsFrozen()
 }
 
 // The flat list of what the view draws, one opacity node with one leaf per drawn item, kept
-// between frames so a moving card only updates its rectangle.
-class SceneRootNode : public QSGNode {
+// between frames so a moving card only updates its rectangle. The root is an opacity node
+// itself: the software renderer places a node added later by the state it keeps for its
+// parent, and keeps none for a plain node, so the leaves would be drawn at the window's corner.
+class SceneRootNode : public QSGOpacityNode {
 public:
     struct Slot {
         QSGOpacityNode* opacity = nullptr;
@@ -223,54 +225,67 @@ QSGNode* SceneView::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
             if (sourceRect.isEmpty())
                 continue; // a picture the atlas does not hold
         }
+        const Paint paint{atlasTexture, sourceRect, pixelScale};
         if (used == rootNode->entries.size()) {
+            // A leaf is filled before it joins the tree: the software renderer reads an image
+            // node's texture the moment the node is added.
             SceneRootNode::Slot slot;
-            slot.opacity = new QSGOpacityNode;
             slot.type = item.type;
             slot.leaf = makeLeaf(window(), item.type);
+            fillLeaf(slot.leaf, item, paint);
+            slot.opacity = new QSGOpacityNode;
+            slot.opacity->setOpacity(item.opacity);
             slot.opacity->appendChildNode(slot.leaf);
             rootNode->appendChildNode(slot.opacity);
             rootNode->entries.push_back(slot);
+            ++used;
+            continue;
         }
         SceneRootNode::Slot& slot = rootNode->entries[used++];
-        const bool isRectangle = item.type == DrawItem::Type::Rectangle;
-        if ((slot.type == DrawItem::Type::Rectangle) != isRectangle) {
+        if ((slot.type == DrawItem::Type::Rectangle) != (item.type == DrawItem::Type::Rectangle)) {
             slot.opacity->removeChildNode(slot.leaf);
             delete slot.leaf;
             slot.leaf = makeLeaf(window(), item.type);
+            fillLeaf(slot.leaf, item, paint);
             slot.opacity->appendChildNode(slot.leaf);
+        } else {
+            fillLeaf(slot.leaf, item, paint);
         }
         slot.type = item.type;
         if (slot.opacity->opacity() != item.opacity)
             slot.opacity->setOpacity(item.opacity);
-
-        if (isRectangle) {
-            auto* rect = static_cast<QSGRectangleNode*>(slot.leaf);
-            rect->setRect(item.rect);
-            rect->setColor(QColor::fromRgba(item.node->color));
-        } else if (item.type == DrawItem::Type::Picture) {
-            auto* image = static_cast<QSGImageNode*>(slot.leaf);
-            if (image->texture() != atlasTexture) {
-                image->setTexture(atlasTexture);
-                image->setMipmapFiltering(QSGTexture::Linear);
-            }
-            image->setSourceRect(sourceRect);
-            image->setRect(item.rect);
-        } else {
-            const TextStyle style{item.node->text, item.node->fontSize, item.node->color, item.node->bold};
-            const SceneTextures::Text text = textures_->text(window(), style, pixelScale * item.scale);
-            auto* image = static_cast<QSGImageNode*>(slot.leaf);
-            if (image->texture() != text.texture) {
-                image->setTexture(text.texture);
-                image->setMipmapFiltering(QSGTexture::None);
-                image->setSourceRect(QRectF(QPointF(0, 0), text.texture->textureSize()));
-            }
-            image->setRect(QRectF(item.rect.topLeft(), text.logicalSize * item.scale));
-        }
     }
     rootNode->trim(used);
     textures_->sweep();
     return rootNode;
+}
+
+void SceneView::fillLeaf(QSGNode* leaf, const DrawItem& item, const Paint& paint)
+{
+    if (item.type == DrawItem::Type::Rectangle) {
+        auto* rect = static_cast<QSGRectangleNode*>(leaf);
+        rect->setRect(item.rect);
+        rect->setColor(QColor::fromRgba(item.node->color));
+        return;
+    }
+    auto* image = static_cast<QSGImageNode*>(leaf);
+    if (item.type == DrawItem::Type::Picture) {
+        if (image->texture() != paint.atlas) {
+            image->setTexture(paint.atlas);
+            image->setMipmapFiltering(QSGTexture::Linear);
+        }
+        image->setSourceRect(paint.sourceRect);
+        image->setRect(item.rect);
+        return;
+    }
+    const TextStyle style{item.node->text, item.node->fontSize, item.node->color, item.node->bold};
+    const SceneTextures::Text text = textures_->text(window(), style, paint.pixelScale * item.scale);
+    if (image->texture() != text.texture) {
+        image->setTexture(text.texture);
+        image->setMipmapFiltering(QSGTexture::None);
+        image->setSourceRect(QRectF(QPointF(0, 0), text.texture->textureSize()));
+    }
+    image->setRect(QRectF(item.rect.topLeft(), text.logicalSize * item.scale));
 }
 
 void SceneView::releaseResources()

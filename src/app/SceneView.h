@@ -12,9 +12,12 @@
 
 #include <memory>
 
+class QSGTexture;
+
 namespace tarvel {
 
 class SceneTextures;
+struct DrawItem;
 
 class SceneView : public QQuickItem {
     Q_OBJECT
@@ -61,6 +64,13 @@ private:
     void move(QPointF position);
     void end(QPointF position);
     void refresh();
+    // What a frame draws its pictures and texts with.
+    struct Paint {
+        QSGTexture* atlas = nullptr;
+        QRectF sourceRect; // the picture's place in the atlas
+        double pixelScale = 1;
+    };
+    void fillLeaf(QSGNode* leaf, const DrawItem& item, const Paint& paint);
     // Draws the next frame whatever the last one showed.
     void redraw();
 

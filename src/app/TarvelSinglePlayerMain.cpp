@@ -29,6 +29,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <cstdint>
+
 namespace tarvel {
 
 namespace {
@@ -58,6 +60,15 @@ bool isInputEvent(QEvent::Type type)
     default:
         return false;
     }
+}
+
+// The party's seed: TARVEL_SEED plays the deals of a transcript's start line again; without it
+// every run draws its own.
+std::uint64_t partySeed()
+{
+    bool given = false;
+    const std::uint64_t seed = qEnvironmentVariable("TARVEL_SEED").toULongLong(&given);
+    return given ? seed : QRandomGenerator::global()->generate64();
 }
 
 } // namespace
@@ -134,7 +145,7 @@ void TarvelSinglePlayerMain::startTable()
     analytics_ = std::make_unique<AnalyticsSetup>();
 
     TableOptions options;
-    options.seed = QRandomGenerator::global()->generate64();
+    options.seed = partySeed();
     const QSizeF window = windowDeviceSize();
     const QSizeF screen = screenDeviceSize();
     options.windowWidth = window.width();

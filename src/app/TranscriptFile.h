@@ -9,8 +9,8 @@
 namespace tarvel {
 
 // The diagnostic transcript: JSON Lines into the file named by TARVEL_TRANSCRIPT, each line
-// written through at once so a watcher sees it while the game runs. The only variable the
-// game reads; it changes nothing in how the game behaves.
+// written through at once so a watcher sees it while the game runs. It changes nothing in how
+// the game behaves.
 class TranscriptFile {
 public:
     static constexpr const char* VARIABLE = "TARVEL_TRANSCRIPT";

@@ -81,6 +81,22 @@ TEST_F(SceneViewTest, AMovedNodeShowsAtItsNewPlaceAndAHiddenOneNotAtAll)
     EXPECT_EQ(image.pixel(QPoint(110 * 2, 80 * 2)), qRgb(0, 0, 0));
 }
 
+TEST_F(SceneViewTest, ANodeAddedToAShownTreeShowsAtItsStagePlaceMagnified)
+{
+    // These tests run on the software renderer, which reads a picture's texture and its place
+    // in the window the moment the picture joins a tree already shown.
+    grab();
+    scene::Node second;
+    second.setTexture(QStringLiteral("harten2"));
+    second.setPosition(120, 20);
+    stage.addChild(&second);
+    const QImage image = grab();
+    EXPECT_TRUE(isLight(image.pixel(QPoint((120 + 10) * 2, (20 + scene::CARD_SIZE.height / 2) * 2))));
+    // Not drawn at its stage place unmagnified as well, above the first card.
+    EXPECT_EQ(image.pixel(QPoint(120 + 10, 20 + 10)), qRgb(0, 0, 0));
+    second.removeFromParent();
+}
+
 TEST_F(SceneViewTest, TouchPhasesReachTheTouchedNodeInStageCoordinates)
 {
     std::vector<scene::TouchEvent> events;
