@@ -9,6 +9,7 @@ TextField {
     // What shows through Material's see-through underline.
     property color ground: Theme.felt
     font.pixelSize: Theme.fontSize
+    cursorDelegate: SteadyCursor { }
 
     background: Rectangle {
         y: field.height - height - field.bottomPadding + 8

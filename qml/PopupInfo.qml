@@ -10,6 +10,7 @@ PopupLayout {
     TextArea {
         text: dialog.popup.text
         wrapMode: TextEdit.Wrap
+        cursorDelegate: SteadyCursor { }
         font.pixelSize: Theme.fontSize
         color: Theme.ink
         Layout.preferredWidth: Math.min(dialog.popup.textWidth, dialog.popup.width - 70)
