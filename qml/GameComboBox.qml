@@ -1,6 +1,7 @@
 // A drop-down list of the game, drawn flat in felt and gold like the buttons: no layered
-// shadow to render behind it, and its arrow a letter of the font rather than a picture, so the
-// first screen's frame draws no picture besides the aces.
+// shadow to render behind it or its list (a shader the software renderer does not draw), its
+// lines lit without the style's ripple, and its arrow a letter of the font rather than a
+// picture, so the first screen's frame draws no picture besides the aces.
 import QtQuick
 import QtQuick.Controls.Material
 
@@ -28,5 +29,22 @@ ComboBox {
         color: box.pressed ? Qt.darker(Theme.feltLight, 1.25) : Theme.feltLight
         border.color: box.activeFocus ? Theme.ink : Theme.gold
         border.width: box.activeFocus ? 3 : 1
+    }
+    popup.background: Rectangle {
+        radius: 2
+        color: box.popup.Material.dialogColor
+        border.color: Theme.gold
+        border.width: 1
+    }
+    delegate: GameItemDelegate {
+        required property int index
+        required property string modelData
+        width: ListView.view.width
+        implicitHeight: box.Material.menuItemHeight
+        text: modelData
+        font: box.font
+        Material.foreground: box.currentIndex === index ? box.Material.accent : box.Material.foreground
+        highlighted: box.highlightedIndex === index
+        hoverEnabled: box.hoverEnabled
     }
 }

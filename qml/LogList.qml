@@ -37,7 +37,7 @@ ListView {
         easing.type: Easing.OutCubic
     }
 
-    delegate: ItemDelegate {
+    delegate: GameItemDelegate {
         id: line
         required property int index
         required property var model

@@ -5,7 +5,8 @@ import QtQuick.Layouts
 
 PopupLayout {
     id: dialog
-    Slider {
+    GameSlider {
+        ground: "transparent"
         id: sliderCoupeer
         from: dialog.popup.sliderMinimum
         to: dialog.popup.sliderMaximum

@@ -110,7 +110,7 @@ PopupLayout {
             ButtonGroup { id: soortGroup }
             Repeater {
                 model: dialog.popup.soortLabels
-                RadioButton {
+                GameRadioButton {
                     id: radio
                     required property int index
                     required property string modelData

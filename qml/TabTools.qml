@@ -41,7 +41,7 @@ Item {
             text: tabItem.tab.bevestigingLabel
             Layout.preferredWidth: tabItem.labelWidth
         }
-        Switch {
+        GameSwitch {
             id: toggleBevestiging
             checked: tabItem.tab.bevestiging
             onToggled: tabItem.tab.bevestiging = checked
@@ -66,7 +66,8 @@ Item {
             text: tabItem.tab.snelheidLabel
             Layout.preferredWidth: tabItem.labelWidth
         }
-        Slider {
+        GameSlider {
+            ground: "transparent"
             id: sliderSnelheid
             from: tabItem.tab.snelheidMinimum
             to: tabItem.tab.snelheidMaximum
@@ -90,7 +91,8 @@ Item {
             Layout.preferredHeight: tabItem.rowHeight
             verticalAlignment: Text.AlignVCenter
         }
-        Slider {
+        GameSlider {
+            ground: "transparent"
             id: sliderZoom
             visible: tabItem.tab.zoomOffered
             from: tabItem.tab.zoomMinimum
@@ -129,7 +131,7 @@ Item {
             wrapMode: Text.WordWrap
             font.pixelSize: Theme.fontSize - 3
         }
-        Switch {
+        GameSwitch {
             id: toggleGoogleAnalytics
             checked: tabItem.tab.googleAnalytics
             onToggled: tabItem.tab.googleAnalytics = checked

@@ -39,9 +39,9 @@ class Layout:
         self.factor = min(width / self.w, height / self.h)
         self.x0 = (width - self.w * self.factor) / 2
         self.y0 = (height - self.h * self.factor) / 2
-        min_zoom = 0.5 if width <= 550 or height <= 880 else 1
-        largest = max(min_zoom, max(1, math.floor(min(width / 550, height / 880) * 100 + 0.5) / 100))
-        self.zoom_offered = largest != min_zoom
+        self.min_zoom = 0.5 if width <= 550 or height <= 880 else 1
+        largest = max(self.min_zoom, max(1, math.floor(min(width / 550, height / 880) * 100 + 0.5) / 100))
+        self.zoom_offered = largest != self.min_zoom
 
     def screen(self, x, y):
         return self.x0 + x * self.factor, self.y0 + y * self.factor

@@ -91,10 +91,11 @@ class Home:
 class Game:
     """One run of the game on a screen, with its transcript."""
 
-    def __init__(self, app, screen, home, shots, label):
+    def __init__(self, app, screen, home, shots, label, env=None):
+        """env: variables for this run on top of the test's own."""
         self.screen, self.home, self.shots, self.label = screen, home, shots, label
         self.transcript = os.path.join(home.path, f"transcript-{label}.jsonl")
-        env = dict(os.environ)
+        env = dict(os.environ, **(env or {}))
         env.pop("QT_QPA_PLATFORM", None)
         env.update(screen.env())
         env.update(home.env())
