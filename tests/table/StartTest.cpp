@@ -1,8 +1,12 @@
 #include "TableFixture.h"
 
 #include "base/Utils.h"
+#include "ui/PopUpManager.h"
+#include "ui/PopupConfirmResize.h"
 #include "ui/PopupDeal.h"
+#include "ui/ScreenJoin.h"
 #include "ui/ScreenNavigator.h"
+#include "ui/ScreenVraagGoogleAnalytics.h"
 
 #include <gtest/gtest.h>
 
@@ -167,4 +171,24 @@ TEST(BackgroundCarpet, RebuiltOnlyWhenMoreTilesAreNeededThanLastCounted)
     t.context().resizeWindow(1500, 900);
     EXPECT_EQ(t.vc().currentBackgroundTiles, 5);
     EXPECT_EQ(tiles(), 20u);
+}
+
+TEST(StartScreens, TheAnalyticsQuestionIsLaidOutForTheStageWhenItShows)
+{
+    // A first start on a 1080 x 1920 screen has the ideal zoom 1.5, a stage of 720 x 1280.
+    FixtureOptions o;
+    o.windowWidth = 1080;
+    o.windowHeight = 1920;
+    TableFixture t(o);
+    ScreenJoin& join = *t.main().scrJoin();
+    join.sliderZoomTriggered(1);
+    join.herschaal();
+    t.advance(250);
+    auto* confirmation = qobject_cast<PopupConfirmResize*>(t.main().popupManager()->shownPopup());
+    ASSERT_NE(confirmation, nullptr);
+    confirmation->ok();
+    join.go();
+    ASSERT_EQ(t.main().navigator()->currentScreen(), V::SCREEN_ANALYTICS_QUESTION);
+    EXPECT_EQ(t.main().scrAnalytics()->width(), 1080);
+    EXPECT_EQ(t.main().scrAnalytics()->labelWidth(), 1060);
 }

@@ -76,7 +76,9 @@ void GameScreen::setupScreens(scene::Node& content)
     ScreenGame* game = screenGame_.get();
     navigator_->addScreen(V::SCREEN_GAME, game, [game] { game->onShown(); });
     navigator_->addScreen(V::SCREEN_JOIN, screenJoin_.get());
-    navigator_->addScreen(V::SCREEN_ANALYTICS_QUESTION, screenAnalytics_.get());
+    // Laid out for the stage as it shows: the zoom may have changed on the join screen.
+    ScreenVraagGoogleAnalytics* question = screenAnalytics_.get();
+    navigator_->addScreen(V::SCREEN_ANALYTICS_QUESTION, question, [question] { question->resize(); });
 
     navigator_->showScreen(V::SCREEN_JOIN);
     vc_.scrJoin = screenJoin_.get();
