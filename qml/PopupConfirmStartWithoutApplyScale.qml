@@ -6,7 +6,9 @@ PopupLayout {
     id: dialog
     cancelButton: btnAnnuleer
     alignTop: true
+    textWidth: popup.labelWidth
     GameLabel {
+        objectName: "lblText"
         text: dialog.popup.text
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter
@@ -20,6 +22,7 @@ PopupLayout {
         GameButton { id: btnAnnuleer; objectName: "btnAnnuleer"; text: dialog.popup.annuleerLabel; onActivated: dialog.popup.annuleer() }
     }
     GameLabel {
+        objectName: "lblHint"
         text: dialog.popup.hint
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter

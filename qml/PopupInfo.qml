@@ -7,13 +7,15 @@ PopupLayout {
     id: dialog
     cancelButton: btnBack
     scrolls: true
+    textWidth: popup.textWidth
     TextArea {
+        objectName: "txtInfo"
         text: dialog.popup.text
         wrapMode: TextEdit.Wrap
         cursorDelegate: SteadyCursor { }
         font.pixelSize: Theme.fontSize
         color: Theme.ink
-        Layout.preferredWidth: Math.min(dialog.popup.textWidth, dialog.popup.width - 70)
+        Layout.preferredWidth: dialog.popup.textWidth
         Layout.alignment: Qt.AlignHCenter
         Accessible.role: Accessible.EditableText
         Accessible.name: "Info"

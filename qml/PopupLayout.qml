@@ -20,6 +20,10 @@ Item {
     property bool panelVisible: true
     // The cancelling answer ("Nee", "Annuleer", "Ga terug") that Escape gives, where there is one.
     property Item cancelButton: null
+    // The width the dialog gives its texts: the panel makes room for it up to the stage's edges,
+    // its margins narrowing where the stage is too narrow for both.
+    property real textWidth: 0
+    readonly property real margin: textWidth > 0 ? Math.max(0, Math.min(25, (width - textWidth) / 2)) : 25
     default property alias content: column.data
 
     width: popup.width
@@ -99,8 +103,10 @@ Item {
             y: frame.alignTop ? 25
              : frame.alignBottom ? Math.max(25, flick.height - height - 25)
              : Math.max(25, (flick.height - height) / 2)
-            width: frame.panelVisible ? Math.min(flick.width - 20, Math.max(column.implicitWidth + 50, 260))
-                                      : flick.width
+            width: frame.panelVisible
+                   ? Math.min(frame.textWidth > 0 ? flick.width : flick.width - 20,
+                              Math.max(column.implicitWidth + 2 * frame.margin, 260))
+                   : flick.width
             height: column.implicitHeight + 50
             radius: 14
             color: frame.panelVisible ? Theme.panel : "transparent"
@@ -109,9 +115,9 @@ Item {
 
             ColumnLayout {
                 id: column
-                x: 25
+                x: frame.margin
                 y: 25
-                width: panel.width - 50
+                width: panel.width - 2 * frame.margin
                 spacing: 25
             }
         }

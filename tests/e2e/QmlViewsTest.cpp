@@ -100,7 +100,8 @@ protected:
         if (afterLoad)
             afterLoad();
         EXPECT_EQ(window->status(), QQuickView::Ready) << view.toStdString();
-        window->resize(720, 900);
+        // The window is the stage, as in the game at zoom 1.
+        window->resize(static_cast<int>(ctx.vc.tableStageWidth), static_cast<int>(ctx.vc.tableStageHeight));
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         QTest::qWait(20);
@@ -148,6 +149,32 @@ TEST_F(QmlViewsTest, EveryDialogViewLoadsCleanly)
     PopupQuestion question(ctx.vc, *ctx.manager, ctx.table);
     question.msgVraagGaJeErvoorListener(QString(), QString(), QStringLiteral("3"), QStringLiteral("3"));
     show(question.viewName(), popupProperty(&question));
+}
+
+TEST_F(QmlViewsTest, InfoAndTheStartConfirmationGiveTheirTextsTheirWidthsOnEveryStage)
+{
+    struct Case {
+        double stage;
+        double infoText;   // 500, or the stage's width on a stage 500 wide or less
+        double startTexts; // the stage's width less 20 where the texts must wrap
+    };
+    for (const Case c : {Case{400, 400, 380}, Case{540, 500, 520}, Case{800, 500, 780}}) {
+        SCOPED_TRACE(c.stage);
+        ctx.setStage(c.stage, 900);
+        PopupInfo info(ctx.vc, *ctx.manager);
+        auto* text =
+            show(info.viewName(), popupProperty(&info)).rootObject()->findChild<QQuickItem*>("txtInfo");
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->width(), c.infoText);
+        PopupConfirmStartWithoutApplyScale start(ctx.vc, *ctx.manager, [] {});
+        QQuickItem* root = show(start.viewName(), popupProperty(&start)).rootObject();
+        for (const char* name : {"lblText", "lblHint"}) {
+            auto* label = root->findChild<QQuickItem*>(name);
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->width(), c.startTexts) << name;
+        }
+        window.reset(); // before the dialogs it shows
+    }
 }
 
 TEST_F(QmlViewsTest, TheDealDialogDealsFromTheKeyboard)
