@@ -6,14 +6,16 @@ import QtQuick.Layouts
 PopupLayout {
     id: dialog
     GameSlider {
-        ground: "transparent"
         id: sliderCoupeer
+        objectName: "sliderCoupeer"
+        ground: "transparent"
         from: dialog.popup.sliderMinimum
         to: dialog.popup.sliderMaximum
-        stepSize: 1
-        snapMode: Slider.SnapAlways
+        // Any value by the pointer; a key moves it by a fifth, one card more or less.
+        stepSize: 0.2
+        snapMode: Slider.NoSnap
         value: dialog.popup.sliderCoupeer
-        onMoved: dialog.popup.sliderCoupeer = Math.round(value)
+        onMoved: dialog.popup.sliderCoupeer = value
         Layout.preferredWidth: Math.min(dialog.popup.width - 90, 360)
         Layout.alignment: Qt.AlignHCenter
         Accessible.role: Accessible.Slider

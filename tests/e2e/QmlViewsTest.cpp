@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <cmath>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(TarvelPlugin)
@@ -372,6 +373,23 @@ INSTANTIATE_TEST_SUITE_P(
                                QStringLiteral("true"), QString(), QStringLiteral("3"), QStringLiteral("3"));
                        }}),
     [](const ::testing::TestParamInfo<DialogKeysCase>& info) { return std::string(info.param.name); });
+
+TEST_F(QmlViewsTest, TheCutSliderMovesFreelyBetweenWholeNumbers)
+{
+    PopupDeal deal(ctx.vc, *ctx.manager, ctx.table);
+    QQuickView& view = show(deal.viewName(), popupProperty(&deal));
+    auto* slider = view.rootObject()->findChild<QQuickItem*>(QStringLiteral("sliderCoupeer"));
+    ASSERT_NE(slider, nullptr);
+    // A press at 37 % of the track, between the whole numbers 3 and 4.
+    const double padding = slider->property("leftPadding").toDouble();
+    const double track = slider->property("availableWidth").toDouble();
+    QTest::mouseClick(&view, Qt::LeftButton, {},
+                      slider->mapToScene(QPointF(padding + 0.37 * track, slider->height() / 2)).toPoint());
+    // Where the knob's centre can reach the press: near 3.7, and not rounded to 4.
+    EXPECT_NEAR(deal.sliderCoupeer(), 3.7, 0.25);
+    EXPECT_NE(deal.sliderCoupeer(), std::round(deal.sliderCoupeer()));
+    EXPECT_EQ(slider->property("value").toDouble(), deal.sliderCoupeer());
+}
 
 TEST_F(QmlViewsTest, AWithdrawnBiddingButtonSendsNothing)
 {

@@ -75,6 +75,21 @@ TEST(Cut, TakesOnePlusFiveTimesTheValueOffTheTopAndPutsThemUnder)
     EXPECT_EQ(cards[36], 0);
 }
 
+TEST(Cut, AnyValueOfTheSliderCutsOnePlusFiveTimesItRoundedDown)
+{
+    struct Case {
+        double v;
+        int k;
+    };
+    for (const Case c : {Case{0, 1}, Case{0.19, 1}, Case{0.2, 2}, Case{0.5, 3}, Case{2.7, 14}, Case{3, 16},
+                         Case{9.99, 50}, Case{10, 51}})
+        EXPECT_EQ(cutCount(c.v), c.k) << c.v;
+    auto cards = numbered(52);
+    coupeer(cards, 0.5); // 3 cards
+    EXPECT_EQ(cards.front(), 3);
+    EXPECT_EQ(cards.back(), 2);
+}
+
 TEST(Cut, ComputerCutIsAlwaysOneToNine)
 {
     EXPECT_EQ(computerCutValue(0.0), 1);

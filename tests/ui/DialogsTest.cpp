@@ -170,6 +170,8 @@ TEST(PopupDealTest, DealClosesFirstThenTheTableDealsOnce)
     ctx.table.calls.clear();
     QObject::connect(ctx.manager.get(), &PopUpManager::popupOpenChanged, [&] { openWhenDealing = false; });
     EXPECT_EQ(deal->dealLabel(), "Deal");
+    deal->setSliderCoupeer(2.7);
+    EXPECT_EQ(deal->sliderCoupeer(), 2.7); // not a whole number: the cut takes 14 cards
     deal->setSliderCoupeer(12);
     EXPECT_EQ(deal->sliderCoupeer(), 10);
     deal->deal();

@@ -56,7 +56,7 @@ std::array<int, DEAL_SEATS> acesPerHand(const std::array<std::vector<SuitValue>,
     return aces;
 }
 
-bool testDealTroel(std::vector<SuitValue> cards, int v, int dealerSeat)
+bool testDealTroel(std::vector<SuitValue> cards, double v, int dealerSeat)
 {
     coupeer(cards, v);
     // Only where the aces land matters: they are counted as they are dealt.

@@ -36,14 +36,14 @@ template <typename T> void schudden(std::vector<T>& cards, platform::Random& ran
     cards = std::move(shuffled);
 }
 
-// Cards taken off the top for a cut value v of 0 to 10: 1 to 51.
-inline int cutCount(int v)
+// Cards taken off the top for a cut value v of 0 to 10, any real number between: 1 to 51.
+inline int cutCount(double v)
 {
-    return 1 + v * CARDS_PER_CUT_STEP;
+    return 1 + static_cast<int>(std::floor(v * CARDS_PER_CUT_STEP));
 }
 
 // The top cards go, in their order, under the others.
-template <typename T> void coupeer(std::vector<T>& cards, int v)
+template <typename T> void coupeer(std::vector<T>& cards, double v)
 {
     if (cards.empty())
         return;
@@ -78,7 +78,7 @@ std::array<int, DEAL_SEATS> acesPerHand(const std::array<std::vector<SuitValue>,
 
 // The dry run: would the cut with v and the deal by `dealerSeat` give one hand exactly three
 // aces? Four aces in one hand is no troel.
-bool testDealTroel(std::vector<SuitValue> cards, int v, int dealerSeat);
+bool testDealTroel(std::vector<SuitValue> cards, double v, int dealerSeat);
 
 // Schoppen, Harten, Klaveren, Ruiten, each by rising value.
 inline int handSuitRank(int soort)

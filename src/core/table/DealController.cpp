@@ -97,7 +97,7 @@ void DealController::deal()
     dealWithCut(popUpDeal_ ? popUpDeal_->sliderCoupeer() : rules::COMPUTER_CUT_FIRST);
 }
 
-void DealController::dealWithCut(int coupe)
+void DealController::dealWithCut(double coupe)
 {
     Deck& deck = *table_.deck();
     const Player* dealer = table_.getClientPlayer(vc_.sDealerID);

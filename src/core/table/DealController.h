@@ -50,7 +50,7 @@ public:
 private:
     void doComputerDeal();
     void resetDealBinnen10Sec();
-    void dealWithCut(int coupe);
+    void dealWithCut(double coupe);
     void sendHands(std::array<std::vector<C_card*>, 4>& hands, C_card* laatste);
     void laatsteKaartLatenZien(C_card* card, std::uint64_t epoch);
     void drukKaartenAf();

@@ -74,7 +74,7 @@ bool HumanActions::startTable(const QString& naam, const QString& difficulty, bo
     return table().party() != nullptr;
 }
 
-bool HumanActions::pressDeal(std::optional<int> cut)
+bool HumanActions::pressDeal(std::optional<double> cut)
 {
     auto* popup = shownAs<PopupDeal>(table());
     if (popup == nullptr)

@@ -30,7 +30,7 @@ public:
                     const QString& difficulty = QStringLiteral("NORMAL"), bool track = false);
 
     // The deal dialog on screen: set the cut (0 to 10) and press "Deal".
-    bool pressDeal(std::optional<int> cut = std::nullopt);
+    bool pressDeal(std::optional<double> cut = std::nullopt);
     // The bidding popup on screen: press a button; solo and abondance take a suit and a count.
     bool answer(Bid bid, int soort = 0, const QString& aantal = QString());
     bool biddingPopupShown() const;

@@ -16,9 +16,9 @@ PopupDeal::PopupDeal(ViewConstants& vc, PopUpManager& manager, TableServices& ta
     sliderCoupeer_ = FIRST_START_VALUE + static_cast<int>(std::floor(draw * START_VALUES));
 }
 
-void PopupDeal::setSliderCoupeer(int value)
+void PopupDeal::setSliderCoupeer(double value)
 {
-    value = std::clamp(value, SLIDER_MINIMUM, SLIDER_MAXIMUM);
+    value = std::clamp<double>(value, SLIDER_MINIMUM, SLIDER_MAXIMUM);
     if (value == sliderCoupeer_)
         return;
     sliderCoupeer_ = value;

@@ -10,7 +10,8 @@ class TableServices;
 
 class PopupDeal : public Popup {
     Q_OBJECT
-    Q_PROPERTY(int sliderCoupeer READ sliderCoupeer WRITE setSliderCoupeer NOTIFY sliderCoupeerChanged)
+    // Any value from 0 to 10, not only whole ones: each fifth cuts one card more.
+    Q_PROPERTY(double sliderCoupeer READ sliderCoupeer WRITE setSliderCoupeer NOTIFY sliderCoupeerChanged)
     Q_PROPERTY(int sliderMinimum READ sliderMinimum CONSTANT)
     Q_PROPERTY(int sliderMaximum READ sliderMaximum CONSTANT)
     Q_PROPERTY(QString sliderAccessibleName READ sliderAccessibleName CONSTANT)
@@ -27,8 +28,8 @@ public:
 
     PopupDeal(ViewConstants& vc, PopUpManager& manager, TableServices& table, QObject* parent = nullptr);
 
-    int sliderCoupeer() const { return sliderCoupeer_; }
-    void setSliderCoupeer(int value);
+    double sliderCoupeer() const { return sliderCoupeer_; }
+    void setSliderCoupeer(double value);
     int sliderMinimum() const { return SLIDER_MINIMUM; }
     int sliderMaximum() const { return SLIDER_MAXIMUM; }
     QString sliderAccessibleName() const { return SLIDER_ACCESSIBLE_NAME; }
@@ -41,7 +42,7 @@ signals:
 
 private:
     TableServices& table_;
-    int sliderCoupeer_ = FIRST_START_VALUE;
+    double sliderCoupeer_ = FIRST_START_VALUE;
 };
 
 } // namespace tarvel
