@@ -81,8 +81,8 @@ TEST(Cut, AnyValueOfTheSliderCutsOnePlusFiveTimesItRoundedDown)
         double v;
         int k;
     };
-    for (const Case c : {Case{0, 1}, Case{0.19, 1}, Case{0.2, 2}, Case{0.5, 3}, Case{2.7, 14}, Case{3, 16},
-                         Case{9.99, 50}, Case{10, 51}})
+    for (const Case c : {Case{0, 1}, Case{0.19, 1}, Case{0.2, 2}, Case{0.5, 3}, Case{2.7, 14},
+                         Case{3 - 0.2 - 0.2, 14}, Case{3, 16}, Case{9.99, 50}, Case{10, 51}})
         EXPECT_EQ(cutCount(c.v), c.k) << c.v;
     auto cards = numbered(52);
     coupeer(cards, 0.5); // 3 cards

@@ -39,7 +39,9 @@ template <typename T> void schudden(std::vector<T>& cards, platform::Random& ran
 // Cards taken off the top for a cut value v of 0 to 10, any real number between: 1 to 51.
 inline int cutCount(double v)
 {
-    return 1 + static_cast<int>(std::floor(v * CARDS_PER_CUT_STEP));
+    // A slider moved by fifths lands a rounding error below a fifth as often as on it.
+    constexpr double ROUNDING = 1e-9;
+    return 1 + static_cast<int>(std::floor(v * CARDS_PER_CUT_STEP + ROUNDING));
 }
 
 // The top cards go, in their order, under the others.
