@@ -41,6 +41,7 @@ bool Atlas::load(const QString& imagePath, const QString& descriptionPath)
     decodingStarted_ = false;
     decoding_ = {};
     image_ = QImage();
+    pictures_.clear();
     return true;
 }
 
@@ -52,7 +53,7 @@ void Atlas::startDecoding() const
 
 void Atlas::startDecodingLocked() const
 {
-    if (decodingStarted_ || imagePath_.isEmpty())
+    if (decodingStarted_ || !image_.isNull() || imagePath_.isEmpty())
         return;
     decodingStarted_ = true;
     decoding_ = std::async(std::launch::async, [path = imagePath_] {
@@ -60,23 +61,51 @@ void Atlas::startDecodingLocked() const
     });
 }
 
-const QImage& Atlas::image() const
+QImage Atlas::imageLocked() const
 {
-    // The GUI thread (pictures in the controls) and the render thread may both ask first.
-    const std::lock_guard<std::mutex> lock(imageMutex_);
     startDecodingLocked();
-    if (decoding_.valid())
+    if (decoding_.valid()) {
         image_ = decoding_.get();
+        decodingStarted_ = false;
+    }
     return image_;
+}
+
+QImage Atlas::picture(const QString& name) const
+{
+    const QRect rect = frame(name).toRect();
+    if (rect.isEmpty())
+        return {};
+    // The GUI thread, an image loader and the render thread may all ask at once.
+    const std::lock_guard<std::mutex> lock(imageMutex_);
+    auto cut = pictures_.find(name);
+    if (cut == pictures_.end()) {
+        // Decoded again for the moment if a texture took the picture's place.
+        const bool held = !image_.isNull() || decodingStarted_;
+        const QImage image = imageLocked();
+        cut = pictures_.insert(name, image.copy(rect));
+        if (!held)
+            image_ = QImage();
+    }
+    return *cut;
 }
 
 QSGTexture* Atlas::texture(QQuickWindow* window)
 {
-    if (window == nullptr || image().isNull())
+    if (window == nullptr)
         return nullptr;
     if (QSGTexture* existing = textures_.value(window))
         return existing;
-    QSGTexture* texture = window->createTextureFromImage(image(), QQuickWindow::TextureHasAlphaChannel);
+    QImage image;
+    {
+        const std::lock_guard<std::mutex> lock(imageMutex_);
+        image = imageLocked();
+        // The texture keeps its own copy until it is on the graphics card.
+        image_ = QImage();
+    }
+    if (image.isNull())
+        return nullptr;
+    QSGTexture* texture = window->createTextureFromImage(image, QQuickWindow::TextureHasAlphaChannel);
     texture->setFiltering(QSGTexture::Linear);
     texture->setMipmapFiltering(QSGTexture::Linear);
     textures_.insert(window, texture);

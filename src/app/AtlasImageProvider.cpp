@@ -5,14 +5,16 @@
 namespace tarvel {
 
 AtlasImageProvider::AtlasImageProvider(const Atlas& atlas)
-    : QQuickImageProvider(QQuickImageProvider::Image), atlas_(atlas)
+    // Off the GUI thread: a picture asked for after the atlas went to the graphics card waits
+    // for the atlas to be decoded again.
+    : QQuickImageProvider(QQuickImageProvider::Image, QQmlImageProviderBase::ForceAsynchronousImageLoading),
+      atlas_(atlas)
 {
 }
 
 QImage AtlasImageProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
 {
-    const QRect frame = atlas_.frame(id).toRect();
-    QImage image = frame.isEmpty() ? QImage() : atlas_.image().copy(frame);
+    QImage image = atlas_.picture(id);
     if (!image.isNull() && requestedSize.isValid())
         image = image.scaled(requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     if (size != nullptr)

@@ -126,11 +126,9 @@ bool TarvelSinglePlayerMain::start()
             emit firstFrameShown();
         },
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
-    // The join screen draws nothing from the atlas, and the icon is read in the time it shows.
-    connect(this, &TarvelSinglePlayerMain::firstFrameShown, this, [this] {
-        atlas_.startDecoding();
-        QGuiApplication::setWindowIcon(QIcon(APP_ICON));
-    });
+    // The icon is read in the time the join screen shows.
+    connect(this, &TarvelSinglePlayerMain::firstFrameShown, this,
+            [] { QGuiApplication::setWindowIcon(QIcon(APP_ICON)); });
 
     view_->showFullScreen();
     // The display starts once the window is up, as the application-loaded event would.
@@ -173,6 +171,13 @@ void TarvelSinglePlayerMain::startTable()
                 if (!context_->vc().TRACK)
                     analytics_->client().forgetClientId();
             });
+    });
+    // The start screens draw nothing from the atlas: it is decoded once the table is on its way,
+    // while the next screen fades in, and the first screen does without it in memory.
+    ScreenNavigator* navigator = context_->table().navigator();
+    connect(navigator, &ScreenNavigator::currentScreenChanged, this, [this, navigator] {
+        if (navigator->currentScreen() != ViewConstants::SCREEN_JOIN)
+            atlas_.startDecoding();
     });
     clock_ = std::make_unique<QtClockDriver>(context_->scheduler(), context_->tweener());
     connect(clock_.get(), &QtClockDriver::advanced, this, &TarvelSinglePlayerMain::onClockAdvanced);

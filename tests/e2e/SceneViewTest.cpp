@@ -97,6 +97,15 @@ TEST_F(SceneViewTest, ANodeAddedToAShownTreeShowsAtItsStagePlaceMagnified)
     second.removeFromParent();
 }
 
+TEST_F(SceneViewTest, TheControlsStillGetAtlasPicturesOnceTheAtlasIsATexture)
+{
+    grab(); // the atlas is on the graphics card, its decoded picture let go
+    const QImage picture = atlas.picture(QStringLiteral("harten2"));
+    ASSERT_EQ(picture.size(), atlas.frame(QStringLiteral("harten2")).size().toSize());
+    EXPECT_TRUE(isLight(picture.pixel(10, picture.height() / 2)));
+    EXPECT_TRUE(atlas.picture(QStringLiteral("no such picture")).isNull());
+}
+
 TEST_F(SceneViewTest, TouchPhasesReachTheTouchedNodeInStageCoordinates)
 {
     std::vector<scene::TouchEvent> events;
