@@ -36,6 +36,7 @@ Button {
         implicitWidth: 96
         implicitHeight: 48
         radius: 8
+        antialiasing: Theme.smoothEdges
         color: button.down && !button.withdrawn ? Qt.darker(button.fill, 1.25)
              : button.hovered && !button.withdrawn ? Qt.lighter(button.fill, 1.12) : button.fill
         border.color: button.activeFocus ? Theme.ink : Theme.gold

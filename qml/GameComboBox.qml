@@ -26,6 +26,7 @@ ComboBox {
         implicitWidth: 120
         implicitHeight: 44
         radius: 8
+        antialiasing: Theme.smoothEdges
         color: box.pressed ? Qt.darker(Theme.feltLight, 1.25) : Theme.feltLight
         border.color: box.activeFocus ? Theme.ink : Theme.gold
         border.width: box.activeFocus ? 3 : 1

@@ -42,6 +42,7 @@ Slider {
         Rectangle {
             anchors.fill: parent
             radius: width / 2
+            antialiasing: Theme.smoothEdges
             scale: slider.pressed ? 1.5 : 1
             color: slider.fill
             Behavior on scale { NumberAnimation { duration: 250 } }

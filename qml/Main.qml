@@ -92,6 +92,9 @@ Item {
     // The views that come after the join screen are made ready once it shows.
     Connections {
         target: root.main
-        function onFirstFrameShown() { navigator.prepare() }
+        function onFirstFrameShown() {
+            navigator.prepare()
+            Theme.smoothEdges = true
+        }
     }
 }

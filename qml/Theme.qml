@@ -15,4 +15,7 @@ QtObject {
     readonly property int fontSize: 18
     readonly property int titleFontSize: 22
     readonly property int fadeMs: 250
+    // Rounded edges are smoothed from the window's second frame on: a first start's first
+    // frame would wait for the graphics driver to build the drawing code of smoothed edges.
+    property bool smoothEdges: false
 }
