@@ -1,10 +1,15 @@
 #!/usr/bin/env python3
 """Window benchmarks under Xvfb, each against the same machine at the same moment:
 
-  first frame  the game's join screen against a bare Qt Quick window with one button, from
-               starting the process to the first frame swapped; runs alternate; medians; with
+  first frame  the game's join screen against a bare Qt Quick window (an application window
+               with a text and a button), from starting the process to the first frame
+               swapped; runs alternate; medians, and the median of the run-by-run ratios; with
                Mesa's shader cache cold (a first start) and warm (every later start).
-  idle CPU     the game waiting at the table (the deal dialog up) against the bare window.
+  memory       resident memory 3 s after the first frame, the game's join screen against the
+               bare window, and the game at the table once the cards are dealt.
+  idle CPU     the game resting at every screen where it waits for the human (the join screen,
+               its list open, the analytics question, the deal dialog, the bidding popup, the
+               human's turn, the tools, the info panel), and the bare window.
   deal frames  the 52-card deal animation at 720 x 900: the time between frames and the time
                each frame took, median, 95th percentile and worst.
 
@@ -21,6 +26,7 @@ import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tests", "e2e"))
+import resting  # noqa: E402
 from xwindow import Game, Home, Screen  # noqa: E402
 
 FRAME = re.compile(r"frame rendered in (\d+)ms, sync=(\d+), render=(\d+), swap=(\d+)")
@@ -107,29 +113,70 @@ def first_frames(app, bare, runs, warm):
 
 
 def idle_cpu(app, bare, seconds):
+    """The CPU share at each screen where the game waits for the human, then the bare window's."""
     screen = Screen(720, 900)
     home = Home()
     results = {}
     try:
-        # The game: through the join screen and the analytics question to the deal dialog.
-        game = Game(app, screen, home, home.path, "idle")
-        game.wait_for_window()
-        game.key("Return")
-        game.wait_until_still()
-        game.key("Tab", "Return")
-        game.wait_for("the deal request", lambda: game.messages("MSG_SHOW_DEAL_BUTTON"), 20)
-        game.wait_until_still()
-        results["game"] = cpu_over(game.proc.pid, seconds)
-        game.stop()
+        game = Game(app, screen, home, home.path, "idle", {"TARVEL_SEED": resting.SEED})
+        try:
+            resting.walk(game, home, lambda name: results.__setitem__(name, cpu_over(game.proc.pid, seconds)))
+        finally:
+            game.stop()
         bare_proc = Watched([bare], environment(screen, home))
         bare_proc.first_frame_ms()
         time.sleep(1)
-        results["bare"] = cpu_over(bare_proc.proc.pid, seconds)
+        results["bare window"] = cpu_over(bare_proc.proc.pid, seconds)
         bare_proc.stop()
     finally:
         screen.close()
         home.remove()
     return results
+
+
+def resident_mb(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1]) / 1024
+    raise RuntimeError("no VmRSS")
+
+
+def resident_memory(app, bare, runs):
+    """Resident memory 3 s after the first frame, each run on a fresh home; the game also at the
+    table, once the cards are dealt and have flown to the seats."""
+    screen = Screen(720, 900)
+    join, floor, table = [], [], []
+    try:
+        for _ in range(runs):
+            for target, results in ((app, join), (bare, floor)):
+                home = Home()
+                watched = Watched([target], environment(screen, home))
+                watched.first_frame_ms()
+                time.sleep(3)
+                results.append(resident_mb(watched.proc.pid))
+                watched.stop()
+                home.remove()
+        for _ in range(runs):
+            home = Home()
+            game = Game(app, screen, home, home.path, "memory")
+            try:
+                game.wait_for_window()
+                game.key("Return")
+                game.wait_until_still()
+                game.key("Tab", "Return")
+                game.wait_for("the deal request", lambda: game.messages("MSG_SHOW_DEAL_BUTTON"), 20)
+                game.wait_until_still()
+                game.key("Return")  # "Deal" has the focus
+                game.wait_for("the deal", lambda: game.messages("MSG_KAARTEN_VERDEELD"), 20)
+                time.sleep(4)
+                table.append(resident_mb(game.proc.pid))
+            finally:
+                game.stop()
+                home.remove()
+    finally:
+        screen.close()
+    return join, floor, table
 
 
 def cpu_over(pid, seconds):
@@ -183,7 +230,7 @@ def main():
     parser.add_argument("--app", required=True)
     parser.add_argument("--bare", required=True)
     parser.add_argument("--runs", type=int, default=9)
-    parser.add_argument("--idle-seconds", type=float, default=10)
+    parser.add_argument("--idle-seconds", type=float, default=20)
     args = parser.parse_args()
 
     for warm in (False, True):
@@ -193,10 +240,17 @@ def main():
               f"{sorted(round(v) for v in game)}")
         print(f"first frame ({cache} shader cache), bare window:      median {statistics.median(floor):.0f} ms  "
               f"{sorted(round(v) for v in floor)}")
-        print(f"ratio game / bare ({cache}): {statistics.median(game) / statistics.median(floor):.2f}")
+        pairs = statistics.median(g / f for g, f in zip(game, floor))
+        print(f"ratio game / bare ({cache}): {statistics.median(game) / statistics.median(floor):.2f} "
+              f"(median of the run-by-run ratios {pairs:.2f})")
+
+    join, floor, table = resident_memory(args.app, args.bare, max(3, args.runs // 3))
+    print(f"resident memory, join screen: game {statistics.median(join):.1f} MB, bare window "
+          f"{statistics.median(floor):.1f} MB (+{statistics.median(join) - statistics.median(floor):.1f} MB); "
+          f"game at the table after the deal {statistics.median(table):.1f} MB")
 
     idle = idle_cpu(args.app, args.bare, args.idle_seconds)
-    print(f"idle CPU over {args.idle_seconds:.0f} s: game at the table {idle['game']:.2f} %, bare window {idle['bare']:.2f} %")
+    print(f"idle CPU over {args.idle_seconds:.0f} s: " + ", ".join(f"{name} {share:.2f} %" for name, share in idle.items()))
 
     gaps, totals = deal_frames(args.app, 4)
     # Nothing is drawn while nothing moves: a long gap is a pause between two movements.

@@ -25,7 +25,7 @@ def walk(game, home, at_rest):
     rest("join")
     game.key("Tab", "space")  # the difficulty list, open
     rest("join-difficulty-list")
-    game.key("Escape")
+    game.key("Return")  # the entry it showed, chosen again
     scale = float(game.wait_for("the first settings", lambda: home.settings().get("scale")))
     first = Layout(screen.width, screen.height, scale)
     if first.zoom_offered:

@@ -1,15 +1,14 @@
-// The floor the game's start-up is measured against: a bare Qt Quick window with one button.
+// The floor the game's start-up is measured against: a bare Qt Quick application window with a
+// text and a button.
 #include <QGuiApplication>
-#include <QQuickView>
+#include <QQmlApplicationEngine>
 
 int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
-    QQuickView view;
-    view.setTitle(QStringLiteral("Bare"));
-    view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.setSource(QUrl(QStringLiteral("qrc:/bare/Bare.qml")));
-    view.setGeometry(view.screen()->geometry());
-    view.showFullScreen();
+    QQmlApplicationEngine engine;
+    engine.load(QUrl(QStringLiteral("qrc:/bare/Bare.qml")));
+    if (engine.rootObjects().isEmpty())
+        return 1;
     return app.exec();
 }
