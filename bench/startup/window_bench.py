@@ -161,14 +161,7 @@ def resident_memory(app, bare, runs):
             home = Home()
             game = Game(app, screen, home, home.path, "memory")
             try:
-                game.wait_for_window()
-                game.key("Return")
-                game.wait_until_still()
-                game.key("Tab", "Return")
-                game.wait_for("the deal request", lambda: game.messages("MSG_SHOW_DEAL_BUTTON"), 20)
-                game.wait_until_still()
-                game.key("Return")  # "Deal" has the focus
-                game.wait_for("the deal", lambda: game.messages("MSG_KAARTEN_VERDEELD"), 20)
+                deal_by_keys(game)
                 time.sleep(4)
                 table.append(resident_mb(game.proc.pid))
             finally:
@@ -177,6 +170,21 @@ def resident_memory(app, bare, runs):
     finally:
         screen.close()
     return join, floor, table
+
+
+def deal_by_keys(game):
+    """From the window's first frame to the first deal by the keys alone: "Start", "Nee" and
+    "Deal"; returns when "Deal" was pressed."""
+    game.wait_for_window()
+    game.key("Return")
+    game.wait_until_still()
+    game.key("Tab", "Return")
+    game.wait_for("the deal request", lambda: game.messages("MSG_SHOW_DEAL_BUTTON"), 20)
+    game.wait_until_still()
+    game.key("Return")  # "Deal" has the focus
+    pressed = time.monotonic()
+    game.wait_for("the deal", lambda: game.messages("MSG_KAARTEN_VERDEELD"), 20)
+    return pressed
 
 
 def cpu_over(pid, seconds):
@@ -200,15 +208,7 @@ def deal_frames(app, seconds):
         driver = Game.__new__(Game)  # the helpers of a game, on a process started here
         driver.screen, driver.home, driver.shots, driver.label = screen, home, home.path, "deal"
         driver.transcript, driver.proc = transcript, watched.proc
-        driver.wait_for_window()
-        driver.key("Return")
-        driver.wait_until_still()
-        driver.key("Tab", "Return")
-        driver.wait_for("the deal request", lambda: driver.messages("MSG_SHOW_DEAL_BUTTON"), 20)
-        driver.wait_until_still()
-        driver.key("Return")  # "Deal" has the focus
-        began = time.monotonic()
-        driver.wait_for("the deal", lambda: driver.messages("MSG_KAARTEN_VERDEELD"), 20)
+        began = deal_by_keys(driver)
         time.sleep(seconds)
         frames = [f for f in watched.frames if f[0] >= began]
         watched.stop()

@@ -6,14 +6,13 @@ anti-aliased differently by the two, so the pictures are compared in blocks of 8
 a block differs when its average colour does. Side-by-side pictures and their differences go to
 the output folder to be looked at."""
 
-import argparse
 import os
 import subprocess
 import sys
 
 import resting
 from window_test import check
-from xwindow import Failure, Game, Home, Screen
+from xwindow import Failure, Game, Home, Screen, arguments
 
 RENDERERS = {
     "opengl": {"QT_QUICK_BACKEND": "rhi", "QSG_RHI_BACKEND": "opengl"},
@@ -67,15 +66,10 @@ def keep_for_looking(shots, name, first, second):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--app", required=True)
-    parser.add_argument("--size", required=True, help="WIDTHxHEIGHT of the screen")
-    parser.add_argument("--shots", required=True, help="folder for the screenshots")
-    args = parser.parse_args()
-    width, height = (int(v) for v in args.size.split("x"))
+    args = arguments()
     shots = os.path.join(args.shots, f"renderers-{args.size}")
     os.makedirs(shots, exist_ok=True)
-    screen = Screen(width, height)
+    screen = Screen(args.width, args.height)
     try:
         pictures = {renderer: play(args.app, screen, shots, renderer) for renderer in RENDERERS}
         failures = []

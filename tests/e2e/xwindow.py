@@ -18,6 +18,18 @@ class Failure(Exception):
     pass
 
 
+def arguments():
+    """A real-window test's command line: the game, the screen's size and the screenshot folder;
+    the size also as width and height."""
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--app", required=True)
+    parser.add_argument("--size", required=True, help="WIDTHxHEIGHT of the screen")
+    parser.add_argument("--shots", required=True, help="folder for the screenshots")
+    args = parser.parse_args()
+    args.width, args.height = (int(v) for v in args.size.split("x"))
+    return args
+
+
 def run(*args, **kwargs):
     return subprocess.run(args, check=True, capture_output=True, text=True, **kwargs).stdout
 
@@ -309,14 +321,9 @@ class Game:
 def main(runs):
     """The command line of a window test (--app, --size, --shots): `runs(app, screen, home, shots)`
     plays on a fresh screen and home folder, and a Failure it raises fails the test."""
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--app", required=True)
-    parser.add_argument("--size", required=True, help="WIDTHxHEIGHT of the screen")
-    parser.add_argument("--shots", required=True, help="folder for the screenshots")
-    args = parser.parse_args()
-    width, height = (int(v) for v in args.size.split("x"))
+    args = arguments()
     os.makedirs(args.shots, exist_ok=True)
-    screen = Screen(width, height)
+    screen = Screen(args.width, args.height)
     home = Home()
     try:
         runs(args.app, screen, home, args.shots)
