@@ -1,5 +1,5 @@
 // A list of lines that only grows, under the table: one line per item, 30 high, and a smooth
-// scroll to the line asked for.
+// scroll to the line asked for. A line of columns shows them side by side.
 import QtQuick
 import QtQuick.Controls.Material
 
@@ -50,12 +50,28 @@ ListView {
         highlighted: list.selectable && list.tab.currentIndex === index
         Accessible.role: Accessible.ListItem
         Accessible.name: line.model.text
-        contentItem: Label {
-            text: line.model.text
-            elide: Text.ElideRight
-            verticalAlignment: Text.AlignVCenter
-            font.pixelSize: Theme.fontSize - 2
-            color: Theme.ink
+        // A line of the score sheet comes in columns, each in a cell of an equal share of the
+        // width, so they stand under the names at any width; a log line is one cell.
+        contentItem: Row {
+            id: cells
+            readonly property var texts: line.model.columns !== undefined ? line.model.columns : [line.model.text]
+            Repeater {
+                model: cells.texts
+                Label {
+                    required property int index
+                    required property string modelData
+                    objectName: "cell" + index
+                    width: line.availableWidth / cells.texts.length
+                    height: line.availableHeight
+                    text: modelData
+                    elide: Text.ElideRight
+                    verticalAlignment: Text.AlignVCenter
+                    font.pixelSize: Theme.fontSize - 2
+                    color: Theme.ink
+                    // The line is read as one text.
+                    Accessible.ignored: true
+                }
+            }
         }
         onClicked: if (list.selectable) list.tab.currentIndex = index
     }

@@ -35,8 +35,9 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(TarvelPlugin)
@@ -441,6 +442,56 @@ struct GameScreenParts {
     KeyboardPlay keys{table.table()};
     Announcer announcer{table.table()};
 };
+
+// The items drawn under this one with this name, however they were made (a list's lines
+// belong to no object).
+void itemsNamed(QQuickItem* item, const QString& name, QList<QQuickItem*>& found)
+{
+    for (QQuickItem* child : item->childItems()) {
+        if (child->objectName() == name)
+            found.append(child);
+        itemsNamed(child, name, found);
+    }
+}
+
+// The score sheet's numbers stand under their names at a phone's width and a desktop's: each
+// column's cells share their left edge, and the fourth ends inside the sheet.
+TEST_F(QmlViewsTest, TheScoreSheetsColumnsStandUnderTheNamesAtAnyWidth)
+{
+    TabScore score;
+    score.setListHeight(300);
+    score.addNames(QStringLiteral("Speler"), QStringLiteral("Jan-01"), QStringLiteral("Jef-02"),
+                   QStringLiteral("Leopoldinekes"));
+    score.addItem(PointsObject{-18, 6, 6, 6, {}});
+    score.addItem(PointsObject{-1234, 1230, -2, 6, {}});
+    QQuickView& view =
+        show(QStringLiteral("TabScore"), {{QStringLiteral("tab"), QVariant::fromValue<QObject*>(&score)}});
+    for (const int width : {400, 1280}) {
+        view.resize(width, 900);
+        QTest::qWait(20);
+        std::vector<double> left;
+        for (int column = 0; column < 4; ++column) {
+            QList<QQuickItem*> cells;
+            itemsNamed(view.rootObject(), QStringLiteral("cell%1").arg(column), cells);
+            ASSERT_EQ(cells.size(), 3) << width;
+            for (const QQuickItem* cell : cells) {
+                const double x = cell->mapToScene(QPointF(0, 0)).x();
+                if (cell == cells.front())
+                    left.push_back(x);
+                EXPECT_DOUBLE_EQ(x, left.back()) << width << " column " << column;
+                EXPECT_LE(x + cell->width(), width) << width;
+            }
+            const auto top = std::min_element(cells.begin(), cells.end(), [](QQuickItem* a, QQuickItem* b) {
+                return a->mapToScene(QPointF(0, 0)).y() < b->mapToScene(QPointF(0, 0)).y();
+            });
+            EXPECT_EQ((*top)->property("text").toString(),
+                      TabScore::columnsOf(score.scoreList().front()).at(column));
+        }
+        EXPECT_TRUE(std::is_sorted(left.begin(), left.end()));
+        EXPECT_GT(left[1] - left[0], 0);
+        EXPECT_DOUBLE_EQ(left[3] - left[2], left[1] - left[0]);
+    }
+}
 
 TEST_F(QmlViewsTest, TheScreensAndTabsLoadCleanly)
 {

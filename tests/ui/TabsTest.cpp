@@ -43,6 +43,46 @@ TEST(TabScoreTest, NameRowThenOneRowOfTotalsPerGameEachScrolledTo)
     EXPECT_EQ(scrolledTo, (std::vector<int>{0, 1, 1}));
 }
 
+struct NamesCase {
+    QStringList names;
+    QStringList columns;
+};
+
+class ScoreColumns : public ::testing::TestWithParam<NamesCase> {};
+
+// The view lines the columns up in cells of their own: what it is given is each name as the
+// row holds it, also when a cut name runs into the next one or a name is empty.
+TEST_P(ScoreColumns, TheNameRowGivesItsFourColumnsAsTheRowHoldsThem)
+{
+    const QStringList& n = GetParam().names;
+    TabScore score;
+    score.addNames(n[0], n[1], n[2], n[3]);
+    EXPECT_EQ(score.data(score.index(0), TabScore::ColumnsRole).toStringList(), GetParam().columns);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ScoreColumns,
+                         ::testing::Values(NamesCase{{"Speler", "Jan-01", "Jef-02", "Jos-03"},
+                                                     {"Speler", "Jan-01", "Jef-02", "Jos-03"}},
+                                           NamesCase{{"Leopoldinekes", "Jan-01", "Jef-02", "Jos-03"},
+                                                     {"Leopoldineke", "Jan-01", "Jef-02", "Jos-03"}},
+                                           NamesCase{{"", "Jan-01", "Jef-02", "Jos-03"},
+                                                     {"", "Jan-01", "Jef-02", "Jos-03"}},
+                                           NamesCase{{"Jan-01", "123456789012", "", "Jos-03"},
+                                                     {"Jan-01", "123456789012", "", "Jos-03"}},
+                                           NamesCase{{"12345678901", "1234", "abc", "Leopoldinekes"},
+                                                     {"12345678901", "1234", "abc", "Leopoldineke"}}));
+
+TEST(TabScoreTest, ARowOfTotalsGivesItsFourNumbers)
+{
+    TabScore score;
+    score.addItem(PointsObject{-18, 6, 6, 6, {}});
+    score.addItem(PointsObject{123456789, -1234567890, 0, 7, {}});
+    EXPECT_EQ(score.data(score.index(0), TabScore::ColumnsRole).toStringList(),
+              (QStringList{"-18", "6", "6", "6"}));
+    EXPECT_EQ(score.data(score.index(1), TabScore::ColumnsRole).toStringList(),
+              (QStringList{"123456789", "-1234567890", "0", "7"}));
+}
+
 TEST(TabScoreTest, AViewThatListensIsToldOfEveryRowAndOneThatLeftIsNot)
 {
     TabScore score;

@@ -25,6 +25,25 @@ QString TabScore::limitString(const QString& value)
     return column;
 }
 
+QStringList TabScore::columnsOf(QStringView row)
+{
+    QStringList columns;
+    qsizetype at = 0;
+    while (at < row.size()) {
+        qsizetype end = at;
+        while (end < row.size() && end - at < COLUMN_CHARACTERS && row[end] != QLatin1Char('\t'))
+            ++end;
+        columns.append(row.mid(at, end - at).toString());
+        // Only a column shorter than its room is followed by tabs; after a cut one, a tab
+        // begins the next, empty column.
+        const bool cut = end - at == COLUMN_CHARACTERS;
+        at = end;
+        while (!cut && at < row.size() && row[at] == QLatin1Char('\t'))
+            ++at;
+    }
+    return columns;
+}
+
 void TabScore::addNames(const QString& name1, const QString& name2, const QString& name3,
                         const QString& name4)
 {
@@ -65,12 +84,14 @@ QVariant TabScore::data(const QModelIndex& index, int role) const
         return {};
     if (role == Qt::DisplayRole || role == TextRole)
         return rows_[index.row()];
+    if (role == ColumnsRole)
+        return columnsOf(rows_[index.row()]);
     return {};
 }
 
 QHash<int, QByteArray> TabScore::roleNames() const
 {
-    return {{TextRole, "text"}};
+    return {{TextRole, "text"}, {ColumnsRole, "columns"}};
 }
 
 } // namespace tarvel

@@ -1,5 +1,6 @@
 // The score sheet under the table: the four seat names, then one row of running totals per
-// finished game, each row four tab-separated columns.
+// finished game, each row four tab-separated columns. The view shows a row's columns side by
+// side in cells of their own, since tabs line them up only at a font's tab stops.
 #pragma once
 
 #include "records/PointsObject.h"
@@ -23,12 +24,15 @@ public:
     static constexpr int NUMBER_CHARACTERS = 12;
     static constexpr int ROW_CHARACTERS = 4 * COLUMN_CHARACTERS;
 
-    enum Role { TextRole = Qt::UserRole + 1 };
+    enum Role { TextRole = Qt::UserRole + 1, ColumnsRole };
 
     explicit TabScore(QObject* parent = nullptr);
 
     // One column of a row: the value, padded with tabs to line the columns up.
     static QString limitString(const QString& value);
+    // The four columns of a row, read back from its text: a column ends at its tabs, or after
+    // 12 characters when it was cut.
+    static QStringList columnsOf(QStringView row);
 
     void addNames(const QString& name1, const QString& name2, const QString& name3, const QString& name4);
     void addItem(const PointsObject& points);
