@@ -233,9 +233,30 @@ TEST(PopupCardViews, GaTerugRunsTheOpenersHandlerOnceAndNothingWithoutOne)
     EXPECT_FALSE(slag.cardsHolder()->touchable);
 }
 
+// A row of cards 60 wide, the table's spacing apart, is centred on the stage as the dialog's
+// controls are; one wider than the stage begins at its left edge.
+TEST(PopupCardRowTest, IsCentredOnTheStageUnlessItIsWiderThanTheStage)
+{
+    struct Case {
+        double stage;
+        int spacing;
+        std::size_t cards;
+        double left;
+    };
+    for (const Case& c : {Case{1280, 80, 13, 130}, Case{1280, 80, 1, 610}, Case{500, 25, 3, 195},
+                          Case{500, 38, 13, 0}, Case{1280, 80, 0, 0}}) {
+        UiContext ctx;
+        ctx.setStage(c.stage, 900);
+        ctx.vc.CARD_SPATIEERING = c.spacing;
+        const PopupOpenMiserie popup(ctx.vc, *ctx.manager);
+        EXPECT_EQ(popup.cardRowLeft(c.cards), c.left) << c.stage << " " << c.cards;
+    }
+}
+
 TEST(PopupOpenMiserieTest, ShowCardsLaysTheHandInARowAndRemembersWhereEachCardWas)
 {
     UiContext ctx;
+    ctx.setStage(500, 900);
     ctx.vc.CARD_SPATIEERING = 25;
     Deck deck;
     scene::Node gameScreen;
@@ -256,10 +277,16 @@ TEST(PopupOpenMiserieTest, ShowCardsLaysTheHandInARowAndRemembersWhereEachCardWa
     for (int i = 0; i < 3; ++i) {
         const C_card* card = declarer.cards[static_cast<std::size_t>(i)];
         EXPECT_EQ(card->parent(), miserie.cardsHolder());
-        EXPECT_EQ(card->position(), (scene::Point{25.0 * i, 0}));
+        EXPECT_EQ(card->position(), (scene::Point{195.0 + 25 * i, 0}));
         EXPECT_EQ(card->startPos, (scene::Point{100.0 + i, 50}));
     }
     EXPECT_FALSE(miserie.cardsHolder()->touchable);
+    // A wider stage: the row is centred on it again, and every card still knows its way back.
+    ctx.setStage(1280, 900);
+    ctx.vc.CARD_SPATIEERING = 80;
+    miserie.resize();
+    EXPECT_EQ(declarer.cards[0]->position(), (scene::Point{530, 0}));
+    EXPECT_EQ(declarer.cards[2]->startPos, (scene::Point{102, 50}));
 }
 
 struct InfoWidthCase {

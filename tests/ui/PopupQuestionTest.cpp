@@ -225,13 +225,16 @@ TEST_F(PopupQuestionTest, FillingMovesTheHandIntoTheRowStillAndUntouchable)
     for (int i = 0; i < HAND; ++i) {
         const C_card* card = human.cards[static_cast<std::size_t>(i)];
         EXPECT_EQ(card->parent(), popup->cardsHolder());
-        EXPECT_EQ(card->position(), (scene::Point{30.0 * i, 0}));
+        EXPECT_EQ(card->position(), (scene::Point{popup->cardRowLeft(HAND) + 30.0 * i, 0}));
     }
+    // The row's middle is the stage's.
+    EXPECT_DOUBLE_EQ(2 * human.cards[0]->x + 3 * 30 + 60, popup->width());
     EXPECT_EQ(human.cards[0]->startPos, (scene::Point{100, 360}));
     EXPECT_FALSE(popup->cardsHolder()->touchable);
     ctx.vc.CARD_SPATIEERING = 20;
     popup->resize();
-    EXPECT_EQ(human.cards[3]->position(), (scene::Point{60, 0}));
+    EXPECT_DOUBLE_EQ(2 * human.cards[0]->x + 3 * 20 + 60, popup->width());
+    EXPECT_EQ(human.cards[3]->position(), (scene::Point{popup->cardRowLeft(HAND) + 60, 0}));
 }
 
 TEST_F(PopupQuestionTest, AfterTheAnswerTheHandIsBackOnTheTableAtItsHomePoints)

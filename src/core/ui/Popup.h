@@ -7,8 +7,11 @@
 #include <QObject>
 #include <QString>
 
+#include <vector>
+
 namespace tarvel {
 
+class C_card;
 struct ViewConstants;
 class PopUpManager;
 
@@ -52,6 +55,10 @@ public:
     scene::Node* cardsHolder() { return &cardsHolder_; }
     // The view tells where its card row sits on the stage.
     Q_INVOKABLE void placeCardsHolder(double x, double y);
+    // Where a row of this many cards, the table's card spacing apart, begins on the stage: it is
+    // centred as the dialog's controls are, and a row wider than the stage begins at its left
+    // edge, so only the last card's blank side is cut, as on the table.
+    double cardRowLeft(std::size_t count) const;
 
     // The dialog is being taken away by the table rather than by one of its own buttons;
     // a dialog that holds something of the table gives it back here.
@@ -63,6 +70,9 @@ signals:
     void layoutRefreshed();
 
 protected:
+    // Lays these cards in the row in this order, still and where cardRowLeft puts them. A card
+    // that comes from the table remembers where it lay, to go back there.
+    void layCardRow(const std::vector<C_card*>& cards);
     // Hands the dialog back to the manager, which closes it.
     void close();
     // A dialog answers once: a second touch before its view is gone does nothing.

@@ -1,8 +1,5 @@
 #include "ui/PopupOpenMiserie.h"
 
-#include "base/ViewConstants.h"
-#include "cards/C_card.h"
-#include "platform/Tweener.h"
 #include "records/Player.h"
 
 namespace tarvel {
@@ -15,17 +12,16 @@ PopupOpenMiserie::PopupOpenMiserie(ViewConstants& vc, PopUpManager& manager, QOb
 void PopupOpenMiserie::showCards(Player* player)
 {
     player_ = player;
-    if (player == nullptr)
-        return;
-    int index = 0;
-    for (C_card* card : player->cards) {
-        if (vc_.tweener != nullptr)
-            vc_.tweener->removeTweens(card);
-        card->startPos = card->position();
-        cardsHolder()->addChild(card);
-        card->setPosition(index * vc_.CARD_SPATIEERING, 0);
-        ++index;
-    }
+    if (player != nullptr)
+        layCardRow(player->cards);
+}
+
+void PopupOpenMiserie::resize()
+{
+    Popup::resize();
+    // A new stage width moves the middle of the row, and the table's card spacing with it.
+    if (player_ != nullptr && !answered())
+        layCardRow(player_->cards);
 }
 
 void PopupOpenMiserie::back()

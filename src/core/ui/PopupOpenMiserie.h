@@ -20,6 +20,7 @@ public:
 
     // Moves the player's hand, in hand order, into the card row.
     void showCards(Player* player);
+    void resize() override;
     Player* player() const { return player_; }
 
     QString backLabel() const { return BACK_LABEL; }

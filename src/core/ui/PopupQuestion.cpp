@@ -2,7 +2,6 @@
 
 #include "base/ViewConstants.h"
 #include "cards/C_card.h"
-#include "platform/Tweener.h"
 #include "records/Player.h"
 #include "ui/PopUpManager.h"
 #include "ui/TableServices.h"
@@ -72,20 +71,8 @@ void PopupQuestion::onShownPopupChanged()
 
 void PopupQuestion::layCardsInRow()
 {
-    Player* self = table_.getSelf();
-    if (self == nullptr)
-        return;
-    int index = 0;
-    for (C_card* card : self->cards) {
-        if (vc_.tweener != nullptr)
-            vc_.tweener->removeTweens(card);
-        // A card already in the row keeps the table position it came from.
-        if (card->parent() != cardsHolder())
-            card->startPos = card->position();
-        cardsHolder()->addChild(card);
-        card->setPosition(index * vc_.CARD_SPATIEERING, 0);
-        ++index;
-    }
+    if (Player* self = table_.getSelf())
+        layCardRow(self->cards);
 }
 
 void PopupQuestion::setAantalIndex(int index)
