@@ -53,7 +53,7 @@ PartyDriver::PartyDriver(const PartyPlan& plan, const SimOptions& options, Trans
     context_ = std::make_unique<TableContext>(table);
     table_ = &context_->table();
     clock_ = &context_->scheduler();
-    recorder_ = std::make_unique<PartyRecorder>(*table_, *clock_, std::move(sink));
+    recorder_ = std::make_unique<PartyRecorder>(*table_, *clock_, plan.seed, std::move(sink));
     bot_ = std::make_unique<HumanBot>(*context_, plan.seed);
     // Drawn by the bot, so the table's own random source is left to the table.
     context_->settings().setBevestiging(bot_->random().next() < BEVESTIGING_SHARE);
@@ -82,15 +82,8 @@ void PartyDriver::fail(const QString& reason)
 
 void PartyDriver::start()
 {
-    const ViewConstants& vc = context_->vc();
     const SimSettings wanted;
-    QStringList names{wanted.playerName};
-    QStringList clients{vc.SELF->getClientID()};
-    for (int nummer = 1; nummer <= 3; ++nummer) {
-        names << table().computer(nummer)->naam();
-        clients << table().computer(nummer)->client()->getClientID();
-    }
-    recorder_->writer().writeStart(plan_.seed, options_.difficulty, options_.speed, names, clients);
+    // The start line comes as the table starts.
     recorder_->attach();
     if (!HumanActions(*context_).startTable(wanted.playerName, options_.difficulty, true))
         fail(QStringLiteral("the join screen did not start the table"));
@@ -117,7 +110,6 @@ inline void PartyDriver::checkAfterStep()
 {
     if (!logAttached_) [[unlikely]]
         attachLogWhenShown();
-    recorder_->flushScores();
     const BotCounts& counts = bot_->counts();
     if (!recorder_->violation().isEmpty() || counts.missedTouches > 0 || counts.noCardAllowed > 0)
         [[unlikely]]
@@ -144,7 +136,6 @@ PartyResult PartyDriver::run()
     start();
     while (!failed() && recorder_->games() < plan_.games)
         step();
-    recorder_->flushScores();
     return result();
 }
 

@@ -1,5 +1,6 @@
 // Records one table into the transcript file, the same JSON Lines as the simulation tool
-// writes: a start line when the table starts, then every message, log line and score row.
+// writes: a start line when the table starts, then every message, log line, score row and
+// change of the speed, each at its moment.
 #pragma once
 
 #include "TranscriptFile.h"
@@ -9,7 +10,6 @@
 namespace tarvel {
 
 class TableContext;
-struct RoomMessage;
 class PartyRecorder;
 
 class TableTranscript {
@@ -21,15 +21,8 @@ public:
     void onPanelsBuilt();
 
 private:
-    void onFirstMessage(const RoomMessage& message);
-    // The start line, once: names, clients, difficulty and speed as the table starts with them.
-    void writeStart();
-
-    TableContext& context_;
     std::unique_ptr<TranscriptFile> file_;
     std::unique_ptr<PartyRecorder> recorder_;
-    std::uint64_t seed_;
-    bool started_ = false;
 };
 
 } // namespace tarvel

@@ -40,7 +40,7 @@ SimOptions fixedRun()
 // whenever the game behaves differently in any way: a message, a log line, a time, a score.
 // When that change is meant, put the new value here and say in the commit message why the
 // game now plays differently.
-constexpr std::uint64_t PINNED_HASH = 0x4f1b4c91386fb137ULL;
+constexpr std::uint64_t PINNED_HASH = 0xf6a914845afb8ad7ULL;
 
 TEST(SimParty, FixedRunKeepsItsSignature)
 {
@@ -68,7 +68,7 @@ TEST(SimParty, SameSeedGivesTheSameTranscriptAndItsHashIsOverItsBytes)
     ASSERT_FALSE(a.isEmpty());
     EXPECT_EQ(a, b);
     EXPECT_EQ(first.hash, TranscriptHash::of(a.constData(), static_cast<std::size_t>(a.size())));
-    EXPECT_TRUE(a.startsWith("{\"type\":\"start\",\"seed\":7,\"difficulty\":\"NORMAL\",\"speed\":4,"
+    EXPECT_TRUE(a.startsWith("{\"type\":\"start\",\"t\":0,\"seed\":7,\"difficulty\":\"NORMAL\",\"speed\":4,"
                              "\"names\":[\"Speler\",\"Jan-01\",\"Jef-02\",\"Jos-03\"]"));
     EXPECT_EQ(a.count("{\"type\":\"score\""), 6);
     EXPECT_NE(a, transcriptOf({0, 8, 6}, options));

@@ -25,12 +25,14 @@ TEST(TranscriptWriter, WritesMessagesWithTheirFieldsAsDeliveredAndAbsentOnesLeft
     writer.writeMessage(1250, m);
     writer.writeLog(2.5, QStringLiteral("U was niet aan zet!"), false);
     writer.writeScore(4000, {2, -2, 2, -2});
+    writer.writeSpeed(4100, 2.5);
     EXPECT_EQ(all.toStdString(),
               "{\"type\":\"msg\",\"t\":1250,\"name\":\"MSG_PLAY_CARD\",\"var1\":\"Harten \\\"Aas\\\"\","
               "\"var2\":370,\"var3\":220.5,\"var4\":\"ID12\"}\n"
               "{\"type\":\"log\",\"t\":2.5,\"text\":\"U was niet aan zet!\",\"publiek\":false}\n"
-              "{\"type\":\"score\",\"t\":4000,\"points\":[2,-2,2,-2]}\n");
-    EXPECT_EQ(writer.lineCount(), 3u);
+              "{\"type\":\"score\",\"t\":4000,\"points\":[2,-2,2,-2]}\n"
+              "{\"type\":\"speed\",\"t\":4100,\"speed\":2.5}\n");
+    EXPECT_EQ(writer.lineCount(), 4u);
 }
 
 TEST(TranscriptWriter, HashIsTheSameWithOrWithoutASink)
@@ -39,12 +41,14 @@ TEST(TranscriptWriter, HashIsTheSameWithOrWithoutASink)
     QByteArray kept;
     TranscriptWriter writing([&](const QByteArray& line) { kept += line; });
     for (auto* w : {&silent, &writing}) {
-        w->writeStart(7, QStringLiteral("NORMAL"), 1, {QStringLiteral("Speler")}, {QStringLiteral("ID1")});
+        w->writeStart(12.5, 7, QStringLiteral("NORMAL"), 1, {QStringLiteral("Speler")},
+                      {QStringLiteral("ID1")});
         w->writeLog(0, QStringLiteral("troef is HARTEN"), true);
     }
     EXPECT_EQ(silent.hash(), writing.hash());
     EXPECT_NE(silent.hash(), TranscriptWriter().hash());
-    EXPECT_TRUE(kept.startsWith("{\"type\":\"start\",\"seed\":7,\"difficulty\":\"NORMAL\",\"speed\":1,"));
+    EXPECT_TRUE(
+        kept.startsWith("{\"type\":\"start\",\"t\":12.5,\"seed\":7,\"difficulty\":\"NORMAL\",\"speed\":1,"));
 }
 
 TEST(TranscriptWriter, RecurringAndChangingTextsOfMessagesAreWrittenAsTheyAreEachTime)

@@ -73,6 +73,8 @@ double SaveSettings::readSnelheid()
 void SaveSettings::setSnelheid(double value)
 {
     store(KEY_SNELHEID, value);
+    if (snelheidHook_)
+        snelheidHook_(snelheid());
 }
 
 bool SaveSettings::bevestiging() const

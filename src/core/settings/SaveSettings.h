@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -53,6 +54,8 @@ public:
     // Every delay of the game reads it, so it is kept until the next write.
     double snelheid() { return snelheid_ ? *snelheid_ : readSnelheid(); }
     void setSnelheid(double value);
+    // Told the speed as it reads after every write of it.
+    void setSnelheidHook(std::function<void(double)> hook) { snelheidHook_ = std::move(hook); }
     bool bevestiging() const;
     void setBevestiging(bool value);
     bool track() const;
@@ -76,6 +79,7 @@ private:
     ViewConstants& vc_;
     SaveWrapper wrapper_;
     std::optional<double> snelheid_;
+    std::function<void(double)> snelheidHook_;
 };
 
 } // namespace tarvel

@@ -1,11 +1,14 @@
 #include "table/PartyRecorder.h"
 
 #include "base/ViewConstants.h"
+#include "computer/ComputerPlayerCode.h"
 #include "platform/Scheduler.h"
 #include "records/Game.h"
 #include "records/Party.h"
+#include "settings/SaveSettings.h"
 #include "table/TableMain.h"
 #include "ui/TabBerichten.h"
+#include "union/Client.h"
 #include "union/Room.h"
 
 namespace tarvel {
@@ -17,35 +20,62 @@ std::array<int, 4> totalsOf(const PointsObject& p)
 }
 } // namespace
 
-PartyRecorder::PartyRecorder(TableMain& table, const platform::Scheduler& scheduler,
+PartyRecorder::PartyRecorder(TableMain& table, const platform::Scheduler& scheduler, std::uint64_t seed,
                              TranscriptWriter::LineSink sink)
-    : table_(table), scheduler_(scheduler), score_(table.score()), writer_(std::move(sink))
+    : table_(table), scheduler_(scheduler), score_(table.score()), writer_(std::move(sink)), seed_(seed)
 {
 }
 
 void PartyRecorder::attach()
 {
+    table_.setStartHook([this] { writeStart(); });
     if (Room* room = table_.room())
         room->setMessageObserver([this](const RoomMessage& message) { onMessage(message); });
+    if (SaveSettings* settings = table_.viewConstants().saveSettings)
+        settings->setSnelheidHook([this](double speed) { onSpeed(speed); });
+    table_.tricks().setBookingHook([this] { writeNewScores(); });
     if (TabBerichten* log = table_.textScreen()) {
-        log->setPrintHook([this](const TextObject& line) {
-            flushScores();
-            writer_.writeLog(scheduler_.now(), line.text, line.publiek);
-        });
+        log->setPrintHook(
+            [this](const TextObject& line) { writer_.writeLog(scheduler_.now(), line.text, line.publiek); });
     }
 }
 
 void PartyRecorder::detach()
 {
+    table_.setStartHook({});
     if (Room* room = table_.room())
         room->setMessageObserver({});
+    if (SaveSettings* settings = table_.viewConstants().saveSettings)
+        settings->setSnelheidHook({});
+    table_.tricks().setBookingHook({});
     if (TabBerichten* log = table_.textScreen())
         log->setPrintHook({});
 }
 
+void PartyRecorder::writeStart()
+{
+    const ViewConstants& vc = table_.viewConstants();
+    QStringList names{vc.saveSettings != nullptr ? vc.saveSettings->playerName() : QString()};
+    QStringList clients{vc.SELF != nullptr ? vc.SELF->getClientID() : QString()};
+    for (int nummer = 1; nummer <= 3; ++nummer) {
+        const ComputerPlayerCode* computer = table_.computer(nummer);
+        names << (computer != nullptr ? computer->naam() : QString());
+        clients << (computer != nullptr ? computer->client()->getClientID() : QString());
+    }
+    speed_ = table_.snelheid();
+    writer_.writeStart(scheduler_.now(), seed_, vc.difficulty, speed_, names, clients);
+}
+
+void PartyRecorder::onSpeed(double speed)
+{
+    if (speed == speed_)
+        return;
+    speed_ = speed;
+    writer_.writeSpeed(scheduler_.now(), speed);
+}
+
 void PartyRecorder::onMessage(const RoomMessage& message)
 {
-    flushScores();
     writer_.writeMessage(scheduler_.now(), message);
     if (message.type == ViewConstants::MSG_KAARTEN_VERDEELD)
         ++deals_;

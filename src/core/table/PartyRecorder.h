@@ -1,7 +1,7 @@
-// Watches one table and writes its transcript: every room message as it is dispatched, every
-// log line and every score row, in the order they happened, each with the virtual time. It
-// counts the deals, games and tricks on the way and checks that every game's points add up
-// to zero.
+// Watches one table and writes its transcript: the start line as the table starts, every room
+// message as it is dispatched, every log line, every score row as it is booked and every change
+// of the speed, in the order they happened, each with the virtual time. It counts the deals,
+// games and tricks on the way and checks that every game's points add up to zero.
 #pragma once
 
 #include "transcript/TranscriptWriter.h"
@@ -36,21 +36,18 @@ public:
     using MessageHook = std::function<void(const RoomMessage&)>;
     using ScoreHook = std::function<void(const ScoreRow&)>;
 
-    PartyRecorder(TableMain& table, const platform::Scheduler& scheduler, TranscriptWriter::LineSink sink);
+    // The seed goes into the start line: it is the table's, which nothing else tells.
+    PartyRecorder(TableMain& table, const platform::Scheduler& scheduler, std::uint64_t seed,
+                  TranscriptWriter::LineSink sink);
     PartyRecorder(const PartyRecorder&) = delete;
     PartyRecorder& operator=(const PartyRecorder&) = delete;
 
     TranscriptWriter& writer() { return writer_; }
-    // Takes over the room's message observer and the log's print hook.
+    // Takes over the table's start hook, the room's message observer, the speed setting's hook,
+    // the score's booking hook and, once the log exists, its print hook. Again after the log
+    // came, it changes nothing else.
     void attach();
     void detach();
-    // Writes the score rows booked since the last look. Every line written first does this,
-    // so a row lands between the lines printed before and after it; nearly always there is none.
-    void flushScores()
-    {
-        if (scoresWritten_ < score_.size())
-            writeNewScores();
-    }
 
     void setMessageHook(MessageHook hook) { messageHook_ = std::move(hook); }
     void setScoreHook(ScoreHook hook) { scoreHook_ = std::move(hook); }
@@ -65,7 +62,10 @@ public:
     const QString& violation() const { return violation_; }
 
 private:
+    // The start line: names, clients, difficulty and speed as the table starts with them.
+    void writeStart();
     void onMessage(const RoomMessage& message);
+    void onSpeed(double speed);
     void writeNewScores();
     void writeScore(const ScoreRow& row);
     ScoreRow rowFor(std::size_t index) const;
@@ -75,6 +75,9 @@ private:
     // The table's score sheet, which lives as long as the table.
     const std::vector<PointsObject>& score_;
     TranscriptWriter writer_;
+    std::uint64_t seed_;
+    // The speed the last line of the start or a change told.
+    double speed_ = 0;
     MessageHook messageHook_;
     ScoreHook scoreHook_;
     std::size_t scoresWritten_ = 0;

@@ -64,6 +64,8 @@ void TableMain::startTableWithMessage()
 {
     if (party_)
         return;
+    if (startHook_)
+        startHook_();
     Room& room = *vc_.ROOM;
     vc_.screenJoin = nullptr;
     const QString* attributes[4] = {&V::ATT_CL1, &V::ATT_CL2, &V::ATT_CL3, &V::ATT_CL4};

@@ -92,6 +92,8 @@ public:
 
     // --- Table start --------------------------------------------------------------------------
     void startTableWithMessage() override;
+    // Runs as the table starts, before anything of the start is done.
+    void setStartHook(std::function<void()> hook) { startHook_ = std::move(hook); }
     C_card* getClientCard(const QString& naam) const;
 
     // --- Dealing --------------------------------------------------------------------------------
@@ -221,6 +223,7 @@ private:
     std::unique_ptr<PopUpManager> popupManager_;
 
     std::unique_ptr<Party> party_;
+    std::function<void()> startHook_;
     Player* self_ = nullptr;
     int selfI_ = 0;
     QString selfID_;

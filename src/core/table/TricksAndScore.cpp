@@ -184,6 +184,8 @@ void TricksAndScore::endOfGame(Game& game)
     if (TabScore* sheet = table_.scoreBord())
         sheet->addItem(row);
     score_.push_back(row);
+    if (bookingHook_)
+        bookingHook_();
     table_.dealing().nieuwSpellekeLater(table_.perSpeed(T::NIEUW_SPELLEKE_MS));
 }
 

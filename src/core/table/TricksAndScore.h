@@ -8,6 +8,7 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <vector>
 
 namespace tarvel {
@@ -28,6 +29,8 @@ public:
     bool checkSoloEnMiserie() const;
     void geefpuntenAanTeam(int team, int punten);
     const std::vector<PointsObject>& score() const { return score_; }
+    // Runs when a game's row has been booked, before anything else happens.
+    void setBookingHook(std::function<void()> hook) { bookingHook_ = std::move(hook); }
 
     void laatsteSlagInzien();
     void laatsteSlagTerug();
@@ -44,6 +47,7 @@ private:
     TableMain& table_;
     ViewConstants& vc_;
     std::vector<PointsObject> score_;
+    std::function<void()> bookingHook_;
     WinnerLines winnerLines_;
     QPointer<PopupLaatsteSlag> popupLaatsteSlag_;
     std::vector<C_card*> laatsteSlagKaarten_;

@@ -18,10 +18,11 @@ constexpr std::array<std::string_view, Payload::FIELD_COUNT> FIELD_NAMES = {
 
 } // namespace
 
-void TranscriptWriter::writeStart(std::uint64_t seed, const QString& difficulty, double speed,
+void TranscriptWriter::writeStart(double t, std::uint64_t seed, const QString& difficulty, double speed,
                                   const QStringList& names, const QStringList& clientIds)
 {
-    beginLine("{\"type\":\"start\",\"seed\":");
+    beginTimedLine("{\"type\":\"start\",\"t\":", t);
+    out_ += ",\"seed\":";
     out_ += std::to_string(seed);
     out_ += ",\"difficulty\":";
     appendJsonString(out_, difficulty);
@@ -74,6 +75,15 @@ void TranscriptWriter::writeScore(double t, const std::array<int, 4>& points)
         out_ += std::to_string(points[i]);
     }
     out_ += "]}";
+    finishLine();
+}
+
+void TranscriptWriter::writeSpeed(double t, double speed)
+{
+    beginTimedLine("{\"type\":\"speed\",\"t\":", t);
+    out_ += ",\"speed\":";
+    appendJsonNumber(out_, speed);
+    out_ += '}';
     finishLine();
 }
 

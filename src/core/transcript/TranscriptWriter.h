@@ -1,5 +1,6 @@
 // Writes what happens at a table as JSON Lines: a start line, every room message as it is
-// dispatched, every message-log line and every score row, each with the virtual time.
+// dispatched, every message-log line, every score row and every change of the speed, each
+// with the virtual time.
 // The same transcript comes from the simulation tool and, on request, from the game itself.
 #pragma once
 
@@ -26,11 +27,13 @@ public:
 
     explicit TranscriptWriter(LineSink sink = {}) : sink_(std::move(sink)) {}
 
-    void writeStart(std::uint64_t seed, const QString& difficulty, double speed, const QStringList& names,
-                    const QStringList& clientIds);
+    void writeStart(double t, std::uint64_t seed, const QString& difficulty, double speed,
+                    const QStringList& names, const QStringList& clientIds);
     void writeMessage(double t, const RoomMessage& message);
     void writeLog(double t, const QString& text, bool publiek);
     void writeScore(double t, const std::array<int, 4>& points);
+    // Every delay that starts from now on is divided by this speed.
+    void writeSpeed(double t, double speed);
 
     // The hash of every byte written so far, whether or not a sink keeps them.
     std::uint64_t hash() const;
