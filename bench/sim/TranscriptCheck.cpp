@@ -131,11 +131,12 @@ bool TranscriptCheck::onStart(const QJsonObject& line, double t)
     for (const QJsonValue client : line.value(QStringLiteral("clients")).toArray())
         clients << client.toString();
     const qsizetype names = line.value(QStringLiteral("names")).toArray().size();
-    if (clients.size() != SEAT_LINES || names != SEAT_LINES || clients.removeDuplicates() != 0 || clients.contains(QString()))
+    if (clients.size() != SEAT_LINES || names != SEAT_LINES || clients.removeDuplicates() != 0 ||
+        clients.contains(QString()))
         return fail(QStringLiteral("the start line does not name four seats with their own clients"));
     party_->speeds.start(t, speed);
-    Due first =
-        exact(DueKind::DealRequest, -1, t, speed, T::FIRST_DEAL_REQUEST_MS, QStringLiteral("the first deal request"));
+    Due first = exact(DueKind::DealRequest, -1, t, speed, T::FIRST_DEAL_REQUEST_MS,
+                      QStringLiteral("the first deal request"));
     first.gone = false;
     party_->due.add(first);
     return true;
@@ -158,8 +159,9 @@ bool TranscriptCheck::onScore(const QJsonObject& line, double t)
     if (!game || !game->over)
         return fail(QStringLiteral("a score row while no game has ended"));
     if (!sameMoment(t, game->lastCardAt))
-        return fail(
-            QStringLiteral("the score row comes at %1, the game's last card at %2").arg(t).arg(game->lastCardAt));
+        return fail(QStringLiteral("the score row comes at %1, the game's last card at %2")
+                        .arg(t)
+                        .arg(game->lastCardAt));
     const QJsonArray points = line.value(QStringLiteral("points")).toArray();
     if (points.size() != SEAT_LINES)
         return fail(QStringLiteral("a score row without four totals"));
@@ -251,8 +253,8 @@ bool TranscriptCheck::onDealCard(const QJsonObject& line, double t)
     const QString card = var(line, 1);
     const int seat = seatOf(var(line, 2));
     const int place = line.value(QStringLiteral("var3")).toInt(-1);
-    if (!cardPosition(card) || seat < 0 || place < 0 || place >= CARDS_PER_HAND || !sameMoment(t, p.dealStart) ||
-        std::find(p.dealing.begin(), p.dealing.end(), card) != p.dealing.end())
+    if (!cardPosition(card) || seat < 0 || place < 0 || place >= CARDS_PER_HAND ||
+        !sameMoment(t, p.dealStart) || std::find(p.dealing.begin(), p.dealing.end(), card) != p.dealing.end())
         return fail(QStringLiteral("%1 dealt to seat %2 at place %3").arg(card).arg(seat).arg(place));
     p.dealing.push_back(card);
     p.hands[static_cast<std::size_t>(seat)].insert(card);
@@ -262,10 +264,12 @@ bool TranscriptCheck::onDealCard(const QJsonObject& line, double t)
 bool TranscriptCheck::onDealt(double t)
 {
     Party& p = *party_;
-    const bool full = std::all_of(p.hands.begin(), p.hands.end(),
-                                  [](const std::set<QString>& hand) { return hand.size() == CARDS_PER_HAND; });
+    const bool full = std::all_of(p.hands.begin(), p.hands.end(), [](const std::set<QString>& hand) {
+        return hand.size() == CARDS_PER_HAND;
+    });
     if (p.dealing.size() != static_cast<std::size_t>(DECK_SIZE) || !full || !sameMoment(t, p.dealStart))
-        return fail(QStringLiteral("a deal of %1 cards that is not 13 to each seat at once").arg(p.dealing.size()));
+        return fail(
+            QStringLiteral("a deal of %1 cards that is not 13 to each seat at once").arg(p.dealing.size()));
     p.dealing.clear();
     p.dealAsked = false;
     ++counts_.deals;
@@ -282,7 +286,8 @@ bool TranscriptCheck::onQuestion(int seat, double t)
         return true;
     }
     // The bidding popup opens a fixed time after the question; the human answers in it.
-    Due answer = exact(DueKind::Answer, seat, t, 1, V::QUESTION_TIMEOUT, QStringLiteral("the human's answer"));
+    Due answer =
+        exact(DueKind::Answer, seat, t, 1, V::QUESTION_TIMEOUT, QStringLiteral("the human's answer"));
     answer.open = true;
     party_->due.add(answer);
     return true;
@@ -318,7 +323,8 @@ bool TranscriptCheck::onNextPlayer(int seat, double t)
     if (game->over)
         return fail(QStringLiteral("a turn after the game's last trick"));
     if (game->winner && *game->winner != seat)
-        return fail(QStringLiteral("seat %1 leads, the last trick went to seat %2").arg(seat).arg(*game->winner));
+        return fail(
+            QStringLiteral("seat %1 leads, the last trick went to seat %2").arg(seat).arg(*game->winner));
     game->winner.reset();
     party_->turn = seat;
     if (!isComputer(seat) || party_->due.has(DueKind::Play, seat))

@@ -66,8 +66,10 @@ std::optional<QString> DueList::take(DueKind kind, int seat, double t, const Spe
             dues_.erase(it);
             return std::nullopt;
         }
-        expected += QStringLiteral(" %1 between %2 and %3;").arg(it->what).arg(earliest, 0, 'f', 3).arg(
-            it->open ? QStringLiteral("any later moment") : QString::number(latest, 'f', 3));
+        expected += QStringLiteral(" %1 between %2 and %3;")
+                        .arg(it->what)
+                        .arg(earliest, 0, 'f', 3)
+                        .arg(it->open ? QStringLiteral("any later moment") : QString::number(latest, 'f', 3));
     }
     return expected.isEmpty() ? QStringLiteral(" nothing") : expected;
 }

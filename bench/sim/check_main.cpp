@@ -33,7 +33,8 @@ int main(int argc, char** argv)
         }
         std::printf("%s: sound: %llu parties, %llu deals, %llu games, %llu tricks, %llu changes of speed\n",
                     qPrintable(path), static_cast<unsigned long long>(counts.parties),
-                    static_cast<unsigned long long>(counts.deals), static_cast<unsigned long long>(counts.games),
+                    static_cast<unsigned long long>(counts.deals),
+                    static_cast<unsigned long long>(counts.games),
                     static_cast<unsigned long long>(counts.tricks),
                     static_cast<unsigned long long>(counts.speedChanges));
     }

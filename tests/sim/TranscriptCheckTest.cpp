@@ -29,7 +29,8 @@ SimOptions optionsFor(const char* difficulty, double speed)
 QByteArray transcriptOf(const PartyPlan& plan, const SimOptions& options, PartyHooks hooks = {})
 {
     QByteArray bytes;
-    PartyDriver driver(plan, options, [&bytes](const QByteArray& line) { bytes += line; }, std::move(hooks));
+    PartyDriver driver(
+        plan, options, [&bytes](const QByteArray& line) { bytes += line; }, std::move(hooks));
     const PartyResult result = driver.run();
     EXPECT_TRUE(result.failure.isEmpty()) << result.failure.toStdString();
     return bytes;
@@ -37,9 +38,11 @@ QByteArray transcriptOf(const PartyPlan& plan, const SimOptions& options, PartyH
 
 TEST(TranscriptCheck, WholePartiesAreSoundAtEverySpeedAndDifficulty)
 {
-    for (const auto& [difficulty, speed] : {std::pair{"NORMAL", 4.0}, std::pair{"EASY", 1.0}, std::pair{"NORMAL", 2.5}}) {
+    for (const auto& [difficulty, speed] :
+         {std::pair{"NORMAL", 4.0}, std::pair{"EASY", 1.0}, std::pair{"NORMAL", 2.5}}) {
         TranscriptCounts counts;
-        const QString failure = TranscriptCheck::check(transcriptOf({0, 11, 30}, optionsFor(difficulty, speed)), &counts);
+        const QString failure =
+            TranscriptCheck::check(transcriptOf({0, 11, 30}, optionsFor(difficulty, speed)), &counts);
         EXPECT_TRUE(failure.isEmpty()) << difficulty << " " << speed << ": " << failure.toStdString();
         EXPECT_EQ(counts.games, 30u);
         EXPECT_GT(counts.tricks, 30u * 5);
@@ -133,11 +136,13 @@ TEST_P(TranscriptFaults, AreFoundAtTheirLine)
 INSTANTIATE_TEST_SUITE_P(
     Transcripts, TranscriptFaults,
     ::testing::Values(
-        FaultCase{"StartWithoutItsTime", [](QList<QJsonObject>& l) { l[0].remove("t"); }, "line 1: a start line without"},
+        FaultCase{"StartWithoutItsTime", [](QList<QJsonObject>& l) { l[0].remove("t"); },
+                  "line 1: a start line without"},
         // As the window wrote it: the row only with the next line, at that line's moment.
         FaultCase{"ScoreRowWrittenWithTheNextLine",
                   [](QList<QJsonObject>& l) {
-                      const qsizetype row = firstIndex(l, [](const QJsonObject& o) { return o.value("type") == "score"; });
+                      const qsizetype row =
+                          firstIndex(l, [](const QJsonObject& o) { return o.value("type") == "score"; });
                       QJsonObject late = l.takeAt(row);
                       late["t"] = l[row].value("t");
                       l.insert(row + 1, late);
@@ -145,13 +150,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "a deal request at"},
         FaultCase{"ScoreRowAMomentAfterTheLastCard",
                   [](QList<QJsonObject>& l) {
-                      const qsizetype row = firstIndex(l, [](const QJsonObject& o) { return o.value("type") == "score"; });
+                      const qsizetype row =
+                          firstIndex(l, [](const QJsonObject& o) { return o.value("type") == "score"; });
                       l[row]["t"] = l[row].value("t").toDouble() + 1;
                   },
                   "the score row comes at"},
         FaultCase{"AChangeOfTheSpeedThatDidNotHappen",
                   [](QList<QJsonObject>& l) {
-                      const qsizetype at = firstIndex(l, [](const QJsonObject& o) { return isMessage(o, "MSG_NEW_GAME"); });
+                      const qsizetype at =
+                          firstIndex(l, [](const QJsonObject& o) { return isMessage(o, "MSG_NEW_GAME"); });
                       l.insert(at, QJsonObject{{"type", "speed"}, {"t", l[at].value("t")}, {"speed", 1}});
                   },
                   "card"},
@@ -168,21 +175,23 @@ INSTANTIATE_TEST_SUITE_P(
                   "'s answer was due by"},
         FaultCase{"ACardPlayedOutOfTurn",
                   [](QList<QJsonObject>& l) {
-                      const qsizetype at = firstIndex(l, [](const QJsonObject& o) { return isMessage(o, "MSG_PLAY_CARD"); });
-                      const qsizetype next = firstIndex(l.mid(at + 1), [](const QJsonObject& o) {
-                          return isMessage(o, "MSG_PLAY_CARD");
-                      });
+                      const qsizetype at =
+                          firstIndex(l, [](const QJsonObject& o) { return isMessage(o, "MSG_PLAY_CARD"); });
+                      const qsizetype next = firstIndex(
+                          l.mid(at + 1), [](const QJsonObject& o) { return isMessage(o, "MSG_PLAY_CARD"); });
                       l[at + 1 + next]["var4"] = l[at].value("var4");
                   },
                   "out of turn"},
         FaultCase{"ADealOfFiftyOneCards",
                   [](QList<QJsonObject>& l) {
-                      l.removeAt(firstIndex(l, [](const QJsonObject& o) { return isMessage(o, "MSG_DEAL_CARD"); }));
+                      l.removeAt(
+                          firstIndex(l, [](const QJsonObject& o) { return isMessage(o, "MSG_DEAL_CARD"); }));
                   },
                   "a deal of 51 cards"},
         FaultCase{"PointsThatAreNotTheContracts",
                   [](QList<QJsonObject>& l) {
-                      const qsizetype row = firstIndex(l, [](const QJsonObject& o) { return o.value("type") == "score"; });
+                      const qsizetype row =
+                          firstIndex(l, [](const QJsonObject& o) { return o.value("type") == "score"; });
                       QJsonArray points = l[row].value("points").toArray();
                       points[0] = points[0].toInt() + 1;
                       points[1] = points[1].toInt() - 1;
