@@ -45,7 +45,7 @@ FocusScope {
         name: navigator.table.gameScreenName
         view: "ScreenGame.qml"
         properties: ({ tabs: navigator.table.tabs, keys: navigator.table.keys,
-                       announcer: navigator.table.announcer })
+                       announcer: navigator.table.announcer, banner: navigator.table.resultBanner })
     }
     Screen {
         name: navigator.table.analyticsScreenName

@@ -1,4 +1,5 @@
-// The controls of the game screen over the table: the tab bar and the three panels under it.
+// The controls of the game screen over the table: the tab bar, the three panels under it and
+// the banner with the result of a game.
 // The table, the cards and the labels are the display tree's, drawn underneath.
 import QtQuick
 
@@ -6,6 +7,8 @@ Item {
     id: screenItem
     // The tab bar's model: where the bar and the panels lie, and the panels once built.
     required property QtObject tabs
+    // The result of a game, over the table in the pause after it.
+    property QtObject banner: null
     readonly property bool built: tabs.berichten !== null
     // The human's hand from the keyboard.
     required property QtObject keys
@@ -94,5 +97,9 @@ Item {
         active: screenItem.built
         visible: screenItem.tabs.toolsVisible
         sourceComponent: TabTools { tab: screenItem.tabs.tools }
+    }
+    Loader {
+        active: screenItem.banner !== null && screenItem.banner.shown
+        sourceComponent: ResultBanner { result: screenItem.banner; stageWidth: screenItem.width }
     }
 }

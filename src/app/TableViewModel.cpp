@@ -60,6 +60,11 @@ QObject* TableViewModel::tabs() const
     return &table_.screen().tabs();
 }
 
+QObject* TableViewModel::resultBanner() const
+{
+    return &table_.screen().resultBanner();
+}
+
 QVariant TableViewModel::contentNode() const
 {
     return QVariant::fromValue(&table_.content);

@@ -29,6 +29,8 @@ class TableViewModel : public QObject {
     Q_PROPERTY(QString analyticsScreenName READ analyticsScreenName CONSTANT)
     // The game screen's tab bar; it tells when its panels are built.
     Q_PROPERTY(QObject* tabs READ tabs CONSTANT)
+    // Over the table in the pause after a game.
+    Q_PROPERTY(QObject* resultBanner READ resultBanner CONSTANT)
     // The display layers, bottom to top: screens, dimming, dialogs' cards.
     Q_PROPERTY(QVariant contentNode READ contentNode CONSTANT)
     Q_PROPERTY(QVariant fuzzyNode READ fuzzyNode CONSTANT)
@@ -50,6 +52,7 @@ public:
     QString joinScreenName() const;
     QString analyticsScreenName() const;
     QObject* tabs() const;
+    QObject* resultBanner() const;
     QVariant contentNode() const;
     QVariant fuzzyNode() const;
     QVariant overlayNode() const;

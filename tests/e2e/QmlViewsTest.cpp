@@ -19,6 +19,7 @@
 #include "ui/PopupMessage.h"
 #include "ui/PopupOpenMiserie.h"
 #include "ui/PopupQuestion.h"
+#include "ui/ResultBanner.h"
 #include "ui/ScreenJoin.h"
 #include "ui/ScreenNavigator.h"
 #include "ui/ScreenVraagGoogleAnalytics.h"
@@ -423,7 +424,8 @@ struct GameScreenParts {
     {
         return {{QStringLiteral("tabs"), QVariant::fromValue<QObject*>(&tabs)},
                 {QStringLiteral("keys"), QVariant::fromValue<QObject*>(&keys)},
-                {QStringLiteral("announcer"), QVariant::fromValue<QObject*>(&announcer)}};
+                {QStringLiteral("announcer"), QVariant::fromValue<QObject*>(&announcer)},
+                {QStringLiteral("banner"), QVariant::fromValue<QObject*>(&banner)}};
     }
     // The panels come after the screen shows, as on the table.
     void buildPanels(test::UiContext& ctx)
@@ -441,6 +443,7 @@ struct GameScreenParts {
     TableContext table;
     KeyboardPlay keys{table.table()};
     Announcer announcer{table.table()};
+    ResultBanner banner;
 };
 
 // The items drawn under this one with this name, however they were made (a list's lines
@@ -503,6 +506,19 @@ TEST_F(QmlViewsTest, TheScreensAndTabsLoadCleanly)
          {{QStringLiteral("screen"), QVariant::fromValue<QObject*>(&analytics)}});
 
     GameScreenParts game;
+    // The result of an abondance over the table, as in the pause after a game.
+    rules::GameResult result;
+    result.mode = ViewConstants::MODE_ABONDANCE_TROEF_KIEZEN;
+    result.troef = ViewConstants::HARTEN;
+    result.bid = 10;
+    result.declarers = {QStringLiteral("Jan-01")};
+    result.tricks = 11;
+    result.made = true;
+    result.names = {QStringLiteral("Speler"), QStringLiteral("Jan-01"), QStringLiteral("Jef-02"),
+                    QStringLiteral("Jos-03")};
+    result.points = {-6, 18, -6, -6};
+    result.totals = {-4, 20, -8, -8};
+    game.banner.show(result);
     show(QStringLiteral("ScreenGame"), game.properties());
     game.buildPanels(ctx);
     game.tabs.openTools();

@@ -21,6 +21,8 @@ CHECKER = "TARVEL_TRANSCRIPT_CHECK"
 # The speed is set back to the slowest with this many cards left, so the pause after the game
 # is long enough to be looked at.
 SLOW_DOWN_AT = 2
+# The banner fades in over a quarter of a second.
+BANNER_FADE_S = 0.4
 
 
 class GameTable(Table):
@@ -105,6 +107,7 @@ def play_the_game(game, table, layout):
 def look_at_the_result(game, table):
     """The banner in the pause after the game, then the next deal request without it."""
     row = table.rows()[0]
+    time.sleep(BANNER_FADE_S)
     game.screenshot("result-banner")
     requests = lambda: [m for m in game.messages("MSG_SHOW_DEAL_BUTTON") if m["t"] > row["t"]]
     game.wait_for("the next deal request", requests, 60)

@@ -1,7 +1,9 @@
 #include "FlowDriver.h"
 #include "table/Hands.h"
 
+#include "rules/ResultPhrases.h"
 #include "rules/Scoring.h"
+#include "ui/ResultBanner.h"
 
 #include <gtest/gtest.h>
 
@@ -203,6 +205,17 @@ TEST(ContractFlow, EveryContractIsSetUpPlayedAndScoredByTheRules)
         // Stamped by the table's wall clock, which stands still here, not by the system's.
         EXPECT_EQ(t.main().score()[0].datetime, t.context().wallClock().now());
         EXPECT_EQ(t.main().scoreBord()->scoreList().size(), 2);
+        // The banner over the table tells the same game.
+        const ResultBanner& banner = t.main().screen().resultBanner();
+        EXPECT_TRUE(banner.shown());
+        EXPECT_EQ(banner.made(), gewonnen);
+        EXPECT_EQ(banner.names(), (QStringList{"Speler", "Jan-01", "Jef-02", "Jos-03"}));
+        for (std::size_t seat = 0; seat < 4; ++seat) {
+            EXPECT_EQ(banner.points()[static_cast<qsizetype>(seat)], rules::puntenTekst(c.points[seat]));
+            EXPECT_EQ(banner.totals()[static_cast<qsizetype>(seat)], QString::number(c.points[seat]));
+        }
+        EXPECT_EQ(banner.verdict().contains(" het niet"), !gewonnen) << banner.verdict().toStdString();
+        EXPECT_FALSE(banner.title().startsWith("MODE_")) << "every contract has its name";
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "scene/AtlasSizes.h"
 #include "ui/PopupLaatsteSlag.h"
+#include "ui/ResultBanner.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,32 @@ TEST(Trick, AfterThirteenTricksTheNextPileIsTheTricksInTheOrderWon)
         EXPECT_TRUE(p->cards.empty());
     EXPECT_EQ(t.party().laatsteSlag->cards.front()->inSlag, false) << "gathering clears the pile mark";
     EXPECT_FALSE(t.human().pressLaatsteSlag()) << "its cards are gathered";
+}
+
+// The banner needs no click and holds nothing up: it shows from the score row to the gathering
+// of the cards, which is gone by the next deal request, and the request comes when it always came.
+TEST(ResultBanner, ShowsFromTheScoreRowUntilTheCardsAreGatheredForTheNextDeal)
+{
+    TableFixture t(easy(alleHarten()));
+    FlowDriver d(t, {{{Bid::Ja}}, HumanActions::Keuze::Winnen});
+    const ResultBanner& banner = t.main().screen().resultBanner();
+    std::vector<bool> shownAtRequest;
+    t.main().room()->addEventListener(V::MSG_SHOW_DEAL_BUTTON, &banner,
+                                      [&](const RoomMessage&) { shownAtRequest.push_back(banner.shown()); });
+    t.startAndDeal();
+    EXPECT_FALSE(banner.shown());
+    ASSERT_TRUE(d.playGame());
+    const double booked = t.clock().now();
+    ASSERT_EQ(t.main().score().size(), 1u);
+    EXPECT_TRUE(banner.shown());
+    EXPECT_EQ(banner.totals().first(), QString::number(t.main().score()[0].speler1));
+    t.clock().advanceTo(booked + TableMain::NIEUW_SPELLEKE_MS / SPEED - 1);
+    EXPECT_TRUE(banner.shown());
+    const std::size_t requests = shownAtRequest.size();
+    t.clock().advanceTo(booked + TableMain::NIEUW_SPELLEKE_MS / SPEED);
+    EXPECT_FALSE(banner.shown());
+    ASSERT_EQ(shownAtRequest.size(), requests + 1) << "the next deal request comes on time";
+    EXPECT_FALSE(shownAtRequest.back());
 }
 
 TEST(LastTrick, AtStageWidth500TheFourCardsFillTheWidthAndGoBackToTheirPile)

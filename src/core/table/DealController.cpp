@@ -224,6 +224,7 @@ void DealController::allekaartenTerugBijEenNormaleManier()
     ++tafelEpoch_;
     table_.humanPlay().gathered();
     table_.tricks().forgetLastTrickView();
+    table_.screen().resultBanner().hide();
     // A dialog that holds cards (the bidding popup, the last trick) gives them back first.
     table_.removePopup();
     deck.cards.clear();

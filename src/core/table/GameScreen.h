@@ -9,6 +9,7 @@
 #include "scene/Node.h"
 #include "table/TableEntities.h"
 #include "ui/GameTabs.h"
+#include "ui/ResultBanner.h"
 
 #include <array>
 #include <memory>
@@ -62,6 +63,8 @@ public:
 
     GameTabs& tabs() { return tabs_; }
     const GameTabs& tabs() const { return tabs_; }
+    // Over the table in the pause after a game.
+    ResultBanner& resultBanner() { return resultBanner_; }
     Table* tafel() const { return tafel_.get(); }
     scene::Node* troefSymbool() const { return troefSymbool_.get(); }
     scene::Node* selectievierkant() const { return selectievierkant_.get(); }
@@ -104,6 +107,7 @@ private:
     std::unique_ptr<WitteVierkant> tabBackdrop_;
     std::array<std::unique_ptr<scene::Node>, 4> playerTxt_;
     GameTabs tabs_;
+    ResultBanner resultBanner_;
     std::vector<std::unique_ptr<scene::Node>> carpetTiles_;
     std::unique_ptr<scene::Node> selectievierkant_;
     std::array<scene::Point, 4> txtPos_{};

@@ -186,7 +186,31 @@ void TricksAndScore::endOfGame(Game& game)
     score_.push_back(row);
     if (bookingHook_)
         bookingHook_();
+    table_.screen().resultBanner().show(resultOf(game, score));
     table_.dealing().nieuwSpellekeLater(table_.perSpeed(T::NIEUW_SPELLEKE_MS));
+}
+
+rules::GameResult TricksAndScore::resultOf(const Game& game, const rules::GameScore& score) const
+{
+    rules::GameResult result;
+    result.mode = game.mode;
+    result.troef = game.troef();
+    result.bid = table_.hoogsteAantalTroevenGeboden().toInt();
+    result.tricks = tricksOf(game, 0);
+    result.made = score.declaringWon;
+    const auto seats = table_.seats();
+    for (std::size_t i = 0; i < seats.size(); ++i) {
+        const Player* seat = seats[i];
+        const bool declaring = !game.teams.empty() &&
+                               std::find(game.teams[0].players.begin(), game.teams[0].players.end(), seat) !=
+                                   game.teams[0].players.end();
+        result.names[i] = table_.naamVan(seat);
+        result.points[i] = declaring ? score.declaring : score.other;
+        result.totals[i] = seat->points;
+        if (declaring)
+            result.declarers << result.names[i];
+    }
+    return result;
 }
 
 void TricksAndScore::laatsteSlagInzien()

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "records/PointsObject.h"
+#include "rules/ResultPhrases.h"
+#include "rules/Scoring.h"
 #include "table/WinnerLines.h"
 
 #include <QPointer>
@@ -42,6 +44,8 @@ private:
     void resolveTrick(Game& game);
     int slagLeggen(C_card* winner, Game& game);
     void endOfGame(Game& game);
+    // What the banner after the game shows; the seats' points are booked already.
+    rules::GameResult resultOf(const Game& game, const rules::GameScore& score) const;
     void setSlagenLabels(const Game& game);
 
     TableMain& table_;
