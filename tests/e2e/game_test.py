@@ -12,7 +12,7 @@ import subprocess
 import sys
 import time
 
-from window_test import Layout, Table, check, gold_button, play_a_card, press_gold, wait_for_gold
+from window_test import Layout, Table, bid_main_answer, check, gold_button, play_a_card, press_gold, wait_for_gold
 import xwindow
 from xwindow import Game
 
@@ -73,14 +73,7 @@ def deal_and_bid(game, table):
     # The deal dialog fades in over the tab bar, whose chosen tab is gold too.
     game.wait_until_still()
     press_gold(game, "the Deal button", lambda: game.messages("MSG_KAARTEN_VERDEELD"))
-    game.wait_for("the question to the human", lambda: any(
-        m.get("var1") == table.self_id for m in game.messages("MSG_VRAAG_GA_JE_ERVOOR")), 60)
-    wait_for_gold(game, "the bidding popup", 30)
-    game.wait_until_still()
-    game.screenshot("bidding-popup")
-    press_gold(game, "the main answer", lambda: any(
-        m.get("var5") == table.self_id and m.get("var1") in ("true", "MODE_troel")
-        for m in game.messages("MSG_ANTWOORD_GA_JE_ERVOOR")))
+    bid_main_answer(game, table)
     game.wait_for("the contract", lambda: game.messages("MSG_NEW_GAME"), 60)
 
 

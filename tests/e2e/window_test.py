@@ -241,16 +241,7 @@ def first_run(app, size, home, shots):
         check(len(game.messages("MSG_DEAL_CARD")) == 52, "52 cards dealt")
         game.screenshot("dealing")
 
-        # The bidding popup five seconds after the question; its main answer ("Er voor gaan", or
-        # "Doorgaan met troel" when the human holds three aces) answers it.
-        game.wait_for("the question to the human", lambda: any(
-            m.get("var1") == table.self_id for m in game.messages("MSG_VRAAG_GA_JE_ERVOOR")), 30)
-        wait_for_gold(game, "the bidding popup", 30)
-        game.wait_until_still()
-        game.screenshot("bidding-popup")
-        press_gold(game, "the main answer", lambda: any(
-            m.get("var5") == table.self_id and m.get("var1") in ("true", "MODE_troel")
-            for m in game.messages("MSG_ANTWOORD_GA_JE_ERVOOR")))
+        bid_main_answer(game, table)
         game.wait_for("the contract", lambda: game.messages("MSG_NEW_GAME") or game.messages(
             "MSG_KAARTEN_TERUG_BIJEEN"), 30)
         check(game.messages("MSG_NEW_GAME"), "the bidding ended in a new deal instead of a game")
@@ -312,6 +303,19 @@ def first_run(app, size, home, shots):
         raise
     finally:
         game.stop()
+
+
+def bid_main_answer(game, table):
+    """The bidding popup five seconds after the question; its main answer ("Er voor gaan", or
+    "Doorgaan met troel" when the human holds three aces) answers it."""
+    game.wait_for("the question to the human", lambda: any(
+        m.get("var1") == table.self_id for m in game.messages("MSG_VRAAG_GA_JE_ERVOOR")), 30)
+    wait_for_gold(game, "the bidding popup", 30)
+    game.wait_until_still()
+    game.screenshot("bidding-popup")
+    press_gold(game, "the main answer", lambda: any(
+        m.get("var5") == table.self_id and m.get("var1") in ("true", "MODE_troel")
+        for m in game.messages("MSG_ANTWOORD_GA_JE_ERVOOR")))
 
 
 def look_at_dialogs(game, layout, analytics_row):
