@@ -68,6 +68,14 @@ HumanBot::HumanBot(TableContext& context, std::uint64_t seed)
 {
 }
 
+HumanBot::HumanBot(TableContext& context, const HumanBot& before)
+    : context_(context), table_(context.table()), hands_(context), random_(before.random_),
+      counts_(before.counts_), coveredLooks_(before.coveredLooks_)
+{
+    if (before.pending_ != 0)
+        actAt(before.pendingAt_);
+}
+
 HumanBot::~HumanBot()
 {
     context_.scheduler().cancel(pending_);
@@ -116,7 +124,15 @@ void HumanBot::look()
 void HumanBot::startThinking()
 {
     const double think = THINK_MIN_MS + random_.next() * THINK_RANDOM_MS;
-    pending_ = context_.scheduler().singleShot(think, [this] {
+    // The same sum the clock makes of a delay, so the moment is the one a delay would give.
+    actAt(context_.scheduler().now() + std::max(think, 0.0));
+}
+
+// The human is no part of the table: its moments are the clock's outside timers.
+void HumanBot::actAt(double ms)
+{
+    pendingAt_ = ms;
+    pending_ = context_.scheduler().outsideSingleShotAt(ms, [this] {
         pending_ = 0;
         act();
     });

@@ -43,6 +43,9 @@ public:
     enum class Task { None, Deal, Bid, Confirm, PlayCard };
 
     HumanBot(TableContext& context, std::uint64_t seed);
+    // Takes over from the bot of a table that was thrown away and resumed in this one: the same
+    // draws to come, the same counts, and the action it was about to take, at the same moment.
+    HumanBot(TableContext& context, const HumanBot& before);
     ~HumanBot();
     HumanBot(const HumanBot&) = delete;
     HumanBot& operator=(const HumanBot&) = delete;
@@ -60,6 +63,7 @@ public:
 
 private:
     void startThinking();
+    void actAt(double ms);
     void act();
     void deal();
     void bid();
@@ -75,6 +79,7 @@ private:
     HumanActions hands_;
     platform::SeededRandom random_;
     platform::Scheduler::TimerId pending_ = 0;
+    double pendingAt_ = 0;
     BotCounts counts_;
     int coveredLooks_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "base/ViewConstants.h"
 #include "computer/ComputerPlayerCode.h"
+#include "party/PartyResume.h"
 #include "platform/Scheduler.h"
 #include "records/Game.h"
 #include "records/Party.h"
@@ -54,6 +55,8 @@ PartyDriver::PartyDriver(const PartyPlan& plan, const SimOptions& options, Trans
     table_ = &context_->table();
     clock_ = &context_->scheduler();
     recorder_ = std::make_unique<PartyRecorder>(*table_, *clock_, plan.seed, std::move(sink));
+    if (options.resumeEvery > 0)
+        journal_ = std::make_unique<PartyJournal>(*context_);
     bot_ = std::make_unique<HumanBot>(*context_, plan.seed);
     // Drawn by the bot, so the table's own random source is left to the table.
     context_->settings().setBevestiging(bot_->random().next() < BEVESTIGING_SHARE);
@@ -71,6 +74,7 @@ PartyDriver::~PartyDriver()
         recorder_->detach();
     bot_.reset();
     recorder_.reset();
+    journal_.reset();
     context_.reset();
 }
 
@@ -129,6 +133,43 @@ inline void PartyDriver::step()
     }
     ++steps_;
     checkAfterStep();
+    if (journal_) [[unlikely]]
+        resumeWhenDue();
+}
+
+void PartyDriver::resumeWhenDue()
+{
+    const std::uint64_t messages = context_->room().deliveries();
+    if (!failed() && journal_->started() &&
+        messages - messagesAtResume_ >= static_cast<std::uint64_t>(options_.resumeEvery))
+        resume();
+}
+
+void PartyDriver::resume()
+{
+    const QByteArray save = journal_->save();
+    TableOptions options;
+    options.store = &store_;
+    ResumedParty resumed = resumeParty(save, options);
+    if (!resumed) {
+        fail(QStringLiteral("the party's save could not be resumed (refusal %1); ")
+                 .arg(static_cast<int>(resumed.refusal)) +
+             describe());
+        return;
+    }
+    // The bot takes its waiting action along; the old table goes after everything watching it.
+    auto bot = std::make_unique<HumanBot>(*resumed.context, *bot_);
+    recorder_->detach();
+    bot_.reset();
+    journal_ = std::move(resumed.journal);
+    context_ = std::move(resumed.context);
+    table_ = &context_->table();
+    clock_ = &context_->scheduler();
+    bot_ = std::move(bot);
+    recorder_->rebind(*table_, *clock_);
+    recorder_->attach();
+    ++resumes_;
+    messagesAtResume_ = context_->room().deliveries();
 }
 
 PartyResult PartyDriver::run()
@@ -199,6 +240,7 @@ PartyResult PartyDriver::result() const
     r.deals = recorder_->deals();
     r.tricks = recorder_->tricks();
     r.hash = recorder_->writer().hash();
+    r.resumes = resumes_;
     r.failure = failure_;
     return r;
 }

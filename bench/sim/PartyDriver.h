@@ -23,8 +23,9 @@ class PartyDriver;
 } // namespace tarvel::sim
 
 namespace tarvel {
+class PartyJournal;
 class TableContext;
-}
+} // namespace tarvel
 
 namespace tarvel::sim {
 
@@ -68,6 +69,9 @@ public:
     HumanBot& bot() { return *bot_; }
     PartyRecorder& recorder() { return *recorder_; }
     std::uint64_t steps() const { return steps_; }
+    std::uint64_t resumes() const { return resumes_; }
+    // Saves the party, throws the table away and resumes the party from the save in a new one.
+    void resume();
     // The party's virtual time in milliseconds.
     double now() const { return clock_->now(); }
 
@@ -78,6 +82,7 @@ private:
     void attachLogWhenShown();
     void failOnBrokenRule();
     void checkProgress();
+    void resumeWhenDue();
     void failStalled(double now);
     QString describe() const;
     PartyResult result() const;
@@ -92,6 +97,8 @@ private:
     TableMain* table_ = nullptr;
     platform::Scheduler* clock_ = nullptr;
     std::unique_ptr<PartyRecorder> recorder_;
+    // Keeps the party's inputs, only when it is to be resumed.
+    std::unique_ptr<PartyJournal> journal_;
     std::unique_ptr<HumanBot> bot_;
     bool logAttached_ = false;
     std::uint64_t steps_ = 0;
@@ -99,6 +106,8 @@ private:
     double lastProgressAt_ = 0;
     // The step of the last progress: the steps since are counted from it.
     std::uint64_t progressStep_ = 0;
+    std::uint64_t resumes_ = 0;
+    std::uint64_t messagesAtResume_ = 0;
     QString failure_;
 };
 

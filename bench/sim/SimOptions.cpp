@@ -68,6 +68,10 @@ const std::map<QString, Setter>& setters()
          [](SimOptions& o, const QString& v) {
              return setInt(o.partyGames, v, QStringLiteral("--party-games"), 1, 1 << 30);
          }},
+        {QStringLiteral("--resume-every"),
+         [](SimOptions& o, const QString& v) {
+             return setInt(o.resumeEvery, v, QStringLiteral("--resume-every"), 1, 1 << 30);
+         }},
         {QStringLiteral("--transcript"),
          [](SimOptions& o, const QString& v) {
              o.transcript = v;
@@ -108,11 +112,13 @@ QString simUsage()
 {
     return QStringLiteral(
         "usage: tarvel-sim --games N --seed S [--difficulty EASY|NORMAL] [--speed 1..4] [--threads K]\n"
-        "                  [--party-games P] [--transcript FILE]\n"
+        "                  [--party-games P] [--transcript FILE] [--resume-every R]\n"
         "Plays N games headless on the virtual clock, seat 0 by a bot through the human's path.\n"
         "The games are played as parties of at most P games (default 100); party p has seed S + p.\n"
         "With K threads, thread k plays parties k, k + K, k + 2K, ...; its transcript goes to FILE.k\n"
-        "(to FILE itself with one thread). The summary hash does not depend on K.\n");
+        "(to FILE itself with one thread). The summary hash does not depend on K.\n"
+        "With R, after every R room messages the party is saved, its table thrown away and the party\n"
+        "resumed from the save in a fresh table; the summary hash is the same as without.\n");
 }
 
 } // namespace tarvel::sim

@@ -25,6 +25,9 @@ struct SimOptions {
     int partyGames = DEFAULT_PARTY_GAMES;
     // Empty: no transcript is written (its hash is still computed).
     QString transcript;
+    // After every this many room messages the party is saved, its table thrown away and the
+    // party resumed from the save in a new one; 0 never.
+    int resumeEvery = 0;
 };
 
 struct ParseResult {

@@ -30,6 +30,7 @@ void SimSummary::add(const PartyResult& party)
     games += party.games;
     deals += party.deals;
     tricks += party.tricks;
+    resumes += party.resumes;
     if (!party.failure.isEmpty())
         failures.push_back(party);
 }
@@ -39,6 +40,7 @@ void SimSummary::add(const SimSummary& other)
     games += other.games;
     deals += other.deals;
     tricks += other.tricks;
+    resumes += other.resumes;
     failures.insert(failures.end(), other.failures.begin(), other.failures.end());
 }
 
@@ -59,6 +61,10 @@ QByteArray summaryJson(const SimSummary& summary)
     line.append(QByteArray::number(summary.wallSeconds, 'f', WALL_SECONDS_DIGITS));
     line.append(",\"gamesPerSecond\":");
     line.append(QByteArray::number(summary.gamesPerSecond(), 'f', RATE_DIGITS));
+    if (summary.resumes > 0) {
+        line.append(",\"resumes\":");
+        line.append(QByteArray::number(static_cast<qulonglong>(summary.resumes)));
+    }
     line.append(",\"hash\":\"");
     line.append(hashHex(summary.hash).toLatin1());
     line.append("\"}");

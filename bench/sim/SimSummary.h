@@ -20,6 +20,8 @@ struct PartyResult {
     std::uint64_t tricks = 0;
     // The party's transcript hash.
     std::uint64_t hash = 0;
+    // How often the table was thrown away and the party resumed from its save.
+    std::uint64_t resumes = 0;
     // Empty on success; otherwise what went wrong (a stall, points not summing to zero...).
     QString failure;
 };
@@ -28,6 +30,7 @@ struct SimSummary {
     std::uint64_t games = 0;
     std::uint64_t deals = 0;
     std::uint64_t tricks = 0;
+    std::uint64_t resumes = 0;
     double wallSeconds = 0;
     // Over the parties' transcript hashes in party order, so it does not depend on how the
     // parties were spread over threads.
@@ -44,7 +47,8 @@ struct SimSummary {
 std::uint64_t combineHashes(const std::vector<std::uint64_t>& partyHashes);
 QString hashHex(std::uint64_t hash);
 
-// {"games":..,"deals":..,"tricks":..,"wallSeconds":..,"gamesPerSecond":..,"hash":"<16 hex>"}
+// {"games":..,"deals":..,"tricks":..,"wallSeconds":..,"gamesPerSecond":..,"hash":"<16 hex>"}, with
+// "resumes":.. before the hash when parties were resumed.
 QByteArray summaryJson(const SimSummary& summary);
 
 } // namespace tarvel::sim

@@ -1,6 +1,7 @@
 #include "platform/IniKeyValueStore.h"
 
-#include <QDateTime>
+#include "platform/MoveAside.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,10 +16,6 @@ namespace platform {
 namespace {
 
 const QString FILE_SUFFIX = QStringLiteral(".ini");
-const QString BROKEN_SUFFIX = QStringLiteral(".broken-");
-const QString BROKEN_TIME_FORMAT = QStringLiteral("yyyyMMdd-hhmmss");
-// Two broken files within one second get numbered names rather than overwrite each other.
-constexpr int MAX_BROKEN_NAME_ATTEMPTS = 100;
 
 // Everything goes to disk as text, in a form that reads back as what was written.
 QString toStoredText(const QVariant& value)
@@ -149,20 +146,13 @@ bool IniKeyValueStore::isReadableAsSettings() const
 
 bool IniKeyValueStore::moveAside()
 {
-    const QString base =
-        filePath_ + BROKEN_SUFFIX + QDateTime::currentDateTime().toString(BROKEN_TIME_FORMAT);
-    for (int attempt = 0; attempt < MAX_BROKEN_NAME_ATTEMPTS; ++attempt) {
-        const QString target = attempt == 0 ? base : base + QLatin1Char('-') + QString::number(attempt);
-        if (QFileInfo::exists(target))
-            continue;
-        if (!QFile::rename(filePath_, target) && !QDir().rename(filePath_, target))
-            break;
-        movedAsidePath_ = target;
+    if (const std::optional<QString> target = moveAsideBroken(filePath_)) {
+        movedAsidePath_ = *target;
         qWarning().noquote() << QStringLiteral(
                                     "Tarvel: the settings file %1 could not be read; it was moved to %2 "
                                     "and new settings were made.")
                                     .arg(QDir::toNativeSeparators(filePath_),
-                                         QDir::toNativeSeparators(target));
+                                         QDir::toNativeSeparators(*target));
         return true;
     }
     warnOnce(

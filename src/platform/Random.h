@@ -1,6 +1,7 @@
 // Every random draw of the game goes through a Random, so one seed replays a whole party.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -18,8 +19,17 @@ public:
 // xoshiro256** seeded through splitmix64: fast, small and the same on every platform.
 class SeededRandom final : public Random {
 public:
+    using State = std::array<std::uint64_t, 4>;
+
     explicit SeededRandom(std::uint64_t seed);
     double next() override;
+    // Where the sequence stands: a party's save keeps it, so a resumed table draws on from there.
+    State state() const { return {state_[0], state_[1], state_[2], state_[3]}; }
+    void setState(const State& state)
+    {
+        for (std::size_t i = 0; i < state.size(); ++i)
+            state_[i] = state[i];
+    }
 
 private:
     std::uint64_t state_[4];

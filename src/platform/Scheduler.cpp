@@ -15,6 +15,14 @@ Scheduler::TimerId Scheduler::singleShot(double delayMs, Callback callback)
     return enqueue(slot, delayMs);
 }
 
+Scheduler::TimerId Scheduler::outsideSingleShotAt(double deadlineMs, Callback callback)
+{
+    const std::uint32_t slot = claimSlot(0);
+    slots_[slot].task.assign(std::move(callback));
+    slots_[slot].outside = true;
+    return enqueueAt(slot, std::max(deadlineMs, now_));
+}
+
 Scheduler::TimerId Scheduler::repeating(double intervalMs, Callback callback)
 {
     const std::uint32_t slot = claimSlot(repeatInterval(intervalMs));
@@ -35,7 +43,12 @@ void Scheduler::addSlot()
 
 Scheduler::TimerId Scheduler::enqueue(std::uint32_t slot, double delayMs)
 {
-    queue_.push(TimerQueue::Entry{now_ + std::max(delayMs, 0.0), slot});
+    return enqueueAt(slot, now_ + std::max(delayMs, 0.0));
+}
+
+Scheduler::TimerId Scheduler::enqueueAt(std::uint32_t slot, double deadlineMs)
+{
+    queue_.push(TimerQueue::Entry{deadlineMs, slot});
     notifyScheduleChanged();
     return (TimerId{slots_[slot].generation} << SLOT_BITS) | slot;
 }
@@ -76,6 +89,7 @@ bool Scheduler::fireNext(double targetMs)
     }
     // The task runs from here: it may cancel its own timer or schedule new ones, which may move
     // the slots.
+    const bool counted = !timer.outside;
     if (timer.interval > 0) {
         const TimerTask task = timer.task;
         queue_.push(TimerQueue::Entry{first.deadline + timer.interval, first.timer});
@@ -85,6 +99,8 @@ bool Scheduler::fireNext(double targetMs)
         release(first.timer);
         task();
     }
+    if (counted)
+        ++firedAtNow_;
     notifyScheduleChanged();
     return true;
 }
@@ -100,6 +116,7 @@ void Scheduler::advanceTo(double targetMs)
 void Scheduler::setNow(double t)
 {
     now_ = t;
+    firedAtNow_ = 0;
     for (const auto& observer : observers_)
         observer(now_);
 }

@@ -46,6 +46,10 @@ public:
         slots_[slot].task.emplace(static_cast<const std::decay_t<F>&>(callback));
         return enqueue(slot, slots_[slot].interval);
     }
+    // Fires once at the given moment (now, if that has passed), like singleShot, but belongs to
+    // no table: whoever watches the table from outside (the simulated human) keeps it, and
+    // firedAtNow does not count it.
+    TimerId outsideSingleShotAt(double deadlineMs, Callback callback);
     // Cancelling an unknown or finished timer does nothing; a timer may cancel itself while it fires.
     void cancel(TimerId id);
     bool isActive(TimerId id) const { return find(id) != nullptr; }
@@ -59,6 +63,16 @@ public:
     // moment come one a call, in the order they were scheduled); false when none was due. Used by
     // step-bounded simulations.
     bool fireNext(double targetMs);
+    // Moves the clock on to targetMs without firing anything; what is due by then waits for the
+    // next advance, in its order. A replay puts an input between timers due at the same moment.
+    void jumpTo(double targetMs)
+    {
+        if (targetMs > now_)
+            setNow(targetMs);
+    }
+    // How many of the table's timers have fired at this very moment, since the clock last moved.
+    // With the time, it tells where among timers due at the same moment something happened.
+    std::uint64_t firedAtNow() const { return firedAtNow_; }
 
     std::optional<double> nextDeadline() const
     {
@@ -90,6 +104,7 @@ private:
     struct Slot {
         TimerTask task;
         double interval = 0; // 0 for one-shot timers
+        bool outside = false;
         std::uint32_t generation = 0;
         std::uint32_t nextFree = NO_SLOT;
     };
@@ -107,11 +122,13 @@ private:
         Slot& slot = slots_[index];
         firstFree_ = slot.nextFree;
         slot.interval = interval;
+        slot.outside = false;
         ++slot.generation;
         return index;
     }
     void addSlot();
     TimerId enqueue(std::uint32_t slot, double delayMs);
+    TimerId enqueueAt(std::uint32_t slot, double deadlineMs);
     void release(std::uint32_t slot);
     const Slot* find(TimerId id) const
     {
@@ -131,6 +148,7 @@ private:
     }
 
     double now_ = 0;
+    std::uint64_t firedAtNow_ = 0;
     std::vector<Slot> slots_;
     std::uint32_t firstFree_ = NO_SLOT;
     TimerQueue queue_; // the timers waiting, by slot

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -31,6 +32,7 @@ class ScreenGame;
 class TableMain;
 class StageHost;
 class Popup;
+class InputJournal;
 
 struct ViewConstants : TableVocabulary {
     // Screens.
@@ -89,6 +91,11 @@ struct ViewConstants : TableVocabulary {
     platform::Quitter* quitter = nullptr;
     platform::AnalyticsClient* tracker = nullptr;
     platform::WallClock* wallClock = nullptr;
+    // Keeps the human's inputs for the party's save; none when nothing is kept.
+    InputJournal* inputs = nullptr;
+    // Asked when the party is about to start: true holds the start back (an unfinished party
+    // waits for the player to choose first); none starts at once.
+    std::function<bool()> holdsTableStart;
 
     // The window's stage and the logical stage (in device pixels, and after the zoom).
     StageHost* MAIN = nullptr;

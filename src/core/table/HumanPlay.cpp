@@ -1,5 +1,6 @@
 #include "table/HumanPlay.h"
 
+#include "base/InputJournal.h"
 #include "base/ViewConstants.h"
 #include "cards/C_card.h"
 #include "platform/Tweener.h"
@@ -35,8 +36,12 @@ HumanPlay::HumanPlay(TableMain& table, ViewConstants& vc) : table_(table), vc_(v
 
 void HumanPlay::touchHandlerCard(C_card* card, const scene::TouchEvent& event)
 {
+    const InputScope input(vc_.inputs);
     if (card == nullptr || !card->voorkant.visible || card->inSlag)
         return;
+    input.take({InputKind::Kaart,
+                {static_cast<double>(card->deckIndex), static_cast<double>(event.phase), event.stage.x,
+                 event.stage.y}});
     switch (event.phase) {
     case scene::TouchPhase::Began:
         touchBegan(card, event);

@@ -22,48 +22,55 @@ std::array<int, 4> totalsOf(const PointsObject& p)
 
 PartyRecorder::PartyRecorder(TableMain& table, const platform::Scheduler& scheduler, std::uint64_t seed,
                              TranscriptWriter::LineSink sink)
-    : table_(table), scheduler_(scheduler), score_(table.score()), writer_(std::move(sink)), seed_(seed)
+    : table_(&table), scheduler_(&scheduler), score_(&table.score()), writer_(std::move(sink)), seed_(seed)
 {
+}
+
+void PartyRecorder::rebind(TableMain& table, const platform::Scheduler& scheduler)
+{
+    table_ = &table;
+    scheduler_ = &scheduler;
+    score_ = &table.score();
 }
 
 void PartyRecorder::attach()
 {
-    table_.setStartHook([this] { writeStart(); });
-    if (Room* room = table_.room())
+    table_->setStartHook([this] { writeStart(); });
+    if (Room* room = table_->room())
         room->setMessageObserver([this](const RoomMessage& message) { onMessage(message); });
-    if (SaveSettings* settings = table_.viewConstants().saveSettings)
+    if (SaveSettings* settings = table_->viewConstants().saveSettings)
         settings->setSnelheidHook([this](double speed) { onSpeed(speed); });
-    table_.tricks().setBookingHook([this] { writeNewScores(); });
-    if (TabBerichten* log = table_.textScreen()) {
+    table_->tricks().setBookingHook([this] { writeNewScores(); });
+    if (TabBerichten* log = table_->textScreen()) {
         log->setPrintHook(
-            [this](const TextObject& line) { writer_.writeLog(scheduler_.now(), line.text, line.publiek); });
+            [this](const TextObject& line) { writer_.writeLog(scheduler_->now(), line.text, line.publiek); });
     }
 }
 
 void PartyRecorder::detach()
 {
-    table_.setStartHook({});
-    if (Room* room = table_.room())
+    table_->setStartHook({});
+    if (Room* room = table_->room())
         room->setMessageObserver({});
-    if (SaveSettings* settings = table_.viewConstants().saveSettings)
+    if (SaveSettings* settings = table_->viewConstants().saveSettings)
         settings->setSnelheidHook({});
-    table_.tricks().setBookingHook({});
-    if (TabBerichten* log = table_.textScreen())
+    table_->tricks().setBookingHook({});
+    if (TabBerichten* log = table_->textScreen())
         log->setPrintHook({});
 }
 
 void PartyRecorder::writeStart()
 {
-    const ViewConstants& vc = table_.viewConstants();
+    const ViewConstants& vc = table_->viewConstants();
     QStringList names{vc.saveSettings != nullptr ? vc.saveSettings->playerName() : QString()};
     QStringList clients{vc.SELF != nullptr ? vc.SELF->getClientID() : QString()};
     for (int nummer = 1; nummer <= 3; ++nummer) {
-        const ComputerPlayerCode* computer = table_.computer(nummer);
+        const ComputerPlayerCode* computer = table_->computer(nummer);
         names << (computer != nullptr ? computer->naam() : QString());
         clients << (computer != nullptr ? computer->client()->getClientID() : QString());
     }
-    speed_ = table_.snelheid();
-    writer_.writeStart(scheduler_.now(), seed_, vc.difficulty, speed_, names, clients);
+    speed_ = table_->snelheid();
+    writer_.writeStart(scheduler_->now(), seed_, vc.difficulty, speed_, names, clients);
 }
 
 void PartyRecorder::onSpeed(double speed)
@@ -71,12 +78,12 @@ void PartyRecorder::onSpeed(double speed)
     if (speed == speed_)
         return;
     speed_ = speed;
-    writer_.writeSpeed(scheduler_.now(), speed);
+    writer_.writeSpeed(scheduler_->now(), speed);
 }
 
 void PartyRecorder::onMessage(const RoomMessage& message)
 {
-    writer_.writeMessage(scheduler_.now(), message);
+    writer_.writeMessage(scheduler_->now(), message);
     if (message.type == ViewConstants::MSG_KAARTEN_VERDEELD)
         ++deals_;
     else if (message.type == ViewConstants::MSG_KAARTEN_TERUG_BIJEEN)
@@ -87,18 +94,18 @@ void PartyRecorder::onMessage(const RoomMessage& message)
 
 void PartyRecorder::writeNewScores()
 {
-    while (scoresWritten_ < score_.size())
+    while (scoresWritten_ < score_->size())
         writeScore(rowFor(scoresWritten_++));
 }
 
 ScoreRow PartyRecorder::rowFor(std::size_t index) const
 {
     ScoreRow row;
-    row.totals = totalsOf(score_[index]);
+    row.totals = totalsOf((*score_)[index]);
     for (std::size_t seat = 0; seat < row.totals.size(); ++seat)
         row.changes[seat] = row.totals[seat] - lastTotals_[seat];
     // The game that booked the row is still the current one until the next contract.
-    if (const Game* game = table_.party() != nullptr ? table_.party()->currentGame() : nullptr) {
+    if (const Game* game = table_->party() != nullptr ? table_->party()->currentGame() : nullptr) {
         row.mode = game->mode;
         for (const Team& team : game->teams)
             row.tricks += static_cast<int>(team.slagen.size());
@@ -108,7 +115,7 @@ ScoreRow PartyRecorder::rowFor(std::size_t index) const
 
 void PartyRecorder::writeScore(const ScoreRow& row)
 {
-    writer_.writeScore(scheduler_.now(), row.totals);
+    writer_.writeScore(scheduler_->now(), row.totals);
     lastTotals_ = row.totals;
     ++games_;
     tricks_ += static_cast<std::uint64_t>(row.tricks);

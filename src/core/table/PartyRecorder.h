@@ -43,11 +43,21 @@ public:
     PartyRecorder& operator=(const PartyRecorder&) = delete;
 
     TranscriptWriter& writer() { return writer_; }
+    // Watches another table from now on: the party was resumed in it, with the same score sheet.
+    // Detach from the old table first.
+    void rebind(TableMain& table, const platform::Scheduler& scheduler);
     // Takes over the table's start hook, the room's message observer, the speed setting's hook,
     // the score's booking hook and, once the log exists, its print hook. Again after the log
     // came, it changes nothing else.
     void attach();
     void detach();
+    // Writes the score rows booked and not yet written; the booking hook writes each row as it is
+    // booked, so nearly always there is none.
+    void flushScores()
+    {
+        if (scoresWritten_ < score_->size())
+            writeNewScores();
+    }
 
     void setMessageHook(MessageHook hook) { messageHook_ = std::move(hook); }
     void setScoreHook(ScoreHook hook) { scoreHook_ = std::move(hook); }
@@ -70,10 +80,10 @@ private:
     void writeScore(const ScoreRow& row);
     ScoreRow rowFor(std::size_t index) const;
 
-    TableMain& table_;
-    const platform::Scheduler& scheduler_;
+    TableMain* table_;
+    const platform::Scheduler* scheduler_;
     // The table's score sheet, which lives as long as the table.
-    const std::vector<PointsObject>& score_;
+    const std::vector<PointsObject>* score_;
     TranscriptWriter writer_;
     std::uint64_t seed_;
     // The speed the last line of the start or a change told.

@@ -15,7 +15,7 @@ const QString COMPUTER_NAMEN[3] = {QStringLiteral("Jan-01"), QStringLiteral("Jef
                                    QStringLiteral("Jos-03")};
 } // namespace
 
-TableContext::TableContext(TableOptions options)
+TableContext::TableContext(TableOptions options) : seed_(options.seed), wallClockMs_(options.wallClockMs)
 {
     if (options.random == nullptr)
         ownRandom_ = std::make_unique<platform::SeededRandom>(options.seed);

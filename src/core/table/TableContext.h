@@ -76,6 +76,10 @@ public:
     TableMain& table() { return *table_; }
     Room& room() { return *room_; }
 
+    // What the table was made from: its clients' identifiers and, with its own source, every draw.
+    std::uint64_t seed() const { return seed_; }
+    std::int64_t wallClockMs() const { return wallClockMs_; }
+
     // The window took a new size (device pixels): new stage, new layout.
     void resizeWindow(double width, double height) { host_.setWindowSize(width, height); }
 
@@ -84,6 +88,8 @@ private:
     // clock's millisecond), and the three computer players, who listen from then on.
     void seatClients();
 
+    std::uint64_t seed_ = 0;
+    std::int64_t wallClockMs_ = 0;
     platform::Scheduler scheduler_;
     platform::Tweener tweener_{scheduler_};
     std::unique_ptr<platform::Random> ownRandom_;

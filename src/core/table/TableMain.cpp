@@ -3,6 +3,7 @@
 // every part uses.
 #include "table/TableMain.h"
 
+#include "base/InputJournal.h"
 #include "base/V_constants.h"
 #include "base/ViewConstants.h"
 #include "cards/C_card.h"
@@ -62,10 +63,12 @@ void TableMain::onStageReady()
 
 void TableMain::startTableWithMessage()
 {
-    if (party_)
+    if (party_ || (vc_.holdsTableStart && vc_.holdsTableStart()))
         return;
     if (startHook_)
         startHook_();
+    if (vc_.inputs != nullptr)
+        vc_.inputs->tableStarts();
     Room& room = *vc_.ROOM;
     vc_.screenJoin = nullptr;
     const QString* attributes[4] = {&V::ATT_CL1, &V::ATT_CL2, &V::ATT_CL3, &V::ATT_CL4};

@@ -1,5 +1,6 @@
 #include "ui/PopUpConfirmExit.h"
 
+#include "base/InputJournal.h"
 #include "base/ViewConstants.h"
 #include "platform/Quitter.h"
 
@@ -12,8 +13,10 @@ PopUpConfirmExit::PopUpConfirmExit(ViewConstants& vc, PopUpManager& manager, QOb
 
 void PopUpConfirmExit::ja()
 {
+    const InputScope input(vc_.inputs);
     if (!takeAnswer())
         return;
+    input.take(InputKind::ExitJa);
     trackGame(ViewConstants::TRACKCODE_EVENT_APPLICATION_EXIT);
     close();
     if (vc_.quitter != nullptr)
@@ -22,8 +25,10 @@ void PopUpConfirmExit::ja()
 
 void PopUpConfirmExit::nee()
 {
+    const InputScope input(vc_.inputs);
     if (!takeAnswer())
         return;
+    input.take(InputKind::ExitNee);
     trackGame(ViewConstants::TRACKCODE_EVENT_APPLICATION_EXIT_CANCEL);
     close();
 }

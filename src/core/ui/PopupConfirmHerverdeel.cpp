@@ -1,5 +1,6 @@
 #include "ui/PopupConfirmHerverdeel.h"
 
+#include "base/InputJournal.h"
 #include "base/ViewConstants.h"
 #include "ui/TableServices.h"
 
@@ -13,8 +14,10 @@ PopupConfirmHerverdeel::PopupConfirmHerverdeel(ViewConstants& vc, PopUpManager& 
 
 void PopupConfirmHerverdeel::ok()
 {
+    const InputScope input(vc_.inputs);
     if (!takeAnswer())
         return;
+    input.take(InputKind::HerverdeelOk);
     trackGame(ViewConstants::TRACKCODE_EVENT_HERVERDEEL_OK);
     close();
     table_.doHerverdeel();
@@ -22,8 +25,10 @@ void PopupConfirmHerverdeel::ok()
 
 void PopupConfirmHerverdeel::annuleer()
 {
+    const InputScope input(vc_.inputs);
     if (!takeAnswer())
         return;
+    input.take(InputKind::HerverdeelAnnuleer);
     trackGame(ViewConstants::TRACKCODE_EVENT_HERVERDEEL_CANCEL);
     close();
 }

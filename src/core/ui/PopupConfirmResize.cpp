@@ -1,5 +1,6 @@
 #include "ui/PopupConfirmResize.h"
 
+#include "base/InputJournal.h"
 #include "base/StageHost.h"
 #include "base/ViewConstants.h"
 #include "settings/SaveSettings.h"
@@ -15,8 +16,9 @@ PopupConfirmResize::PopupConfirmResize(ViewConstants& vc, PopUpManager& manager,
     if (vc_.scheduler != nullptr)
         countdownTimer_ = vc_.scheduler->repeating(COUNTDOWN_STEP_MS, [this] {
             countDown();
-            if (counter_ <= 0)
-                annuleer();
+            // The countdown ran out: the table's own doing, not the player's.
+            if (counter_ <= 0 && takeAnswer())
+                cancel();
         });
 }
 
@@ -32,8 +34,10 @@ QString PopupConfirmResize::countdownText() const
 
 void PopupConfirmResize::ok()
 {
+    const InputScope input(vc_.inputs);
     if (!takeAnswer())
         return;
+    input.take(InputKind::ZoomOk);
     stopCountdown();
     trackGame(ViewConstants::TRACKCODE_EVENT_RESIZE);
     close();
@@ -42,8 +46,15 @@ void PopupConfirmResize::ok()
 
 void PopupConfirmResize::annuleer()
 {
+    const InputScope input(vc_.inputs);
     if (!takeAnswer())
         return;
+    input.take(InputKind::ZoomAnnuleer);
+    cancel();
+}
+
+void PopupConfirmResize::cancel()
+{
     stopCountdown();
     trackGame(ViewConstants::TRACKCODE_EVENT_RESIZE_CANCEL);
     undoZoom();

@@ -49,6 +49,8 @@ signals:
     void countdownChanged();
 
 private:
+    // What "Annuleer" does, once the answer is taken; the end of the countdown does it too.
+    void cancel();
     void countDown();
     void stopCountdown();
     void undoZoom();

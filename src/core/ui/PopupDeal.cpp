@@ -1,5 +1,6 @@
 #include "ui/PopupDeal.h"
 
+#include "base/InputJournal.h"
 #include "base/ViewConstants.h"
 #include "platform/Random.h"
 #include "ui/TableServices.h"
@@ -27,8 +28,10 @@ void PopupDeal::setSliderCoupeer(double value)
 
 void PopupDeal::deal()
 {
+    const InputScope input(vc_.inputs);
     if (!takeAnswer())
         return;
+    input.take({InputKind::Deal, {static_cast<double>(sliderCoupeer_)}});
     close();
     table_.deal();
 }

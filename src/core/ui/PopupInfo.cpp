@@ -1,5 +1,6 @@
 #include "ui/PopupInfo.h"
 
+#include "base/InputJournal.h"
 #include "base/ViewConstants.h"
 
 #include <QStringList>
@@ -26,8 +27,10 @@ double PopupInfo::textWidth() const
 
 void PopupInfo::back()
 {
+    const InputScope input(vc_.inputs);
     if (!takeAnswer())
         return;
+    input.take(InputKind::InfoTerug);
     close();
 }
 

@@ -1,5 +1,7 @@
 #include "ui/PopupKaartLeggen.h"
 
+#include "base/InputJournal.h"
+#include "base/ViewConstants.h"
 #include "settings/SaveSettings.h"
 #include "ui/TableServices.h"
 
@@ -10,8 +12,8 @@ PopupKaartLeggen::PopupKaartLeggen(ViewConstants& vc, PopUpManager& manager, Sav
     : Popup(vc, manager, QStringLiteral("PopupKaartLeggen"), parent), table_(table),
       confirmationShown_(asks(settings))
 {
-    if (!confirmationShown_)
-        leggen();
+    if (!confirmationShown_ && takeAnswer())
+        play();
 }
 
 bool PopupKaartLeggen::asks(const SaveSettings& settings)
@@ -29,16 +31,25 @@ void PopupKaartLeggen::setTxtKaart(const QString& text)
 
 void PopupKaartLeggen::leggen()
 {
+    const InputScope input(vc_.inputs);
     if (!takeAnswer())
         return;
+    input.take(InputKind::KaartLeggen);
+    play();
+}
+
+void PopupKaartLeggen::play()
+{
     table_.kaartLeggenJa();
     close();
 }
 
 void PopupKaartLeggen::nee()
 {
+    const InputScope input(vc_.inputs);
     if (!takeAnswer())
         return;
+    input.take(InputKind::KaartNee);
     table_.kaartLeggenNee();
     close();
 }

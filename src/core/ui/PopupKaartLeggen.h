@@ -42,6 +42,9 @@ signals:
     void txtKaartChanged();
 
 private:
+    // What "Leggen" does, once the answer is taken.
+    void play();
+
     TableServices& table_;
     QString txtKaart_;
     bool confirmationShown_ = true;

@@ -1,5 +1,8 @@
 #include "ui/PopupLaatsteSlag.h"
 
+#include "base/InputJournal.h"
+#include "base/ViewConstants.h"
+
 namespace tarvel {
 
 PopupLaatsteSlag::PopupLaatsteSlag(ViewConstants& vc, PopUpManager& manager, QObject* parent)
@@ -9,8 +12,10 @@ PopupLaatsteSlag::PopupLaatsteSlag(ViewConstants& vc, PopUpManager& manager, QOb
 
 void PopupLaatsteSlag::back()
 {
+    const InputScope input(vc_.inputs);
     if (!backHandler_ || !takeAnswer())
         return;
+    input.take(InputKind::LaatsteSlagTerug);
     backHandler_();
 }
 

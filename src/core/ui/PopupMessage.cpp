@@ -1,5 +1,8 @@
 #include "ui/PopupMessage.h"
 
+#include "base/InputJournal.h"
+#include "base/ViewConstants.h"
+
 namespace tarvel {
 
 PopupMessage::PopupMessage(ViewConstants& vc, PopUpManager& manager, QString text,
@@ -11,8 +14,10 @@ PopupMessage::PopupMessage(ViewConstants& vc, PopUpManager& manager, QString tex
 
 void PopupMessage::ok()
 {
+    const InputScope input(vc_.inputs);
     if (!takeAnswer())
         return;
+    input.take(InputKind::BerichtOk);
     close();
     if (clearSelection_)
         clearSelection_();

@@ -1,5 +1,7 @@
 #include "ui/PopupOpenMiserie.h"
 
+#include "base/InputJournal.h"
+#include "base/ViewConstants.h"
 #include "records/Player.h"
 
 namespace tarvel {
@@ -26,8 +28,10 @@ void PopupOpenMiserie::resize()
 
 void PopupOpenMiserie::back()
 {
+    const InputScope input(vc_.inputs);
     if (!backHandler_ || !takeAnswer())
         return;
+    input.take(InputKind::OpenMiserieTerug);
     backHandler_();
 }
 

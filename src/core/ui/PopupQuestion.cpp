@@ -1,5 +1,6 @@
 #include "ui/PopupQuestion.h"
 
+#include "base/InputJournal.h"
 #include "base/ViewConstants.h"
 #include "cards/C_card.h"
 #include "records/Player.h"
@@ -104,37 +105,37 @@ QString PopupQuestion::aantalGekozen() const
 void PopupQuestion::troel()
 {
     if (filled_ && offer_.troel)
-        answer(ViewConstants::MODE_Troel, GEEN_AANTAL, table_.troefSoortGeboden());
+        answer(Knop::Troel, ViewConstants::MODE_Troel, GEEN_AANTAL, table_.troefSoortGeboden());
 }
 
 void PopupQuestion::ja()
 {
     if (filled_ && offer_.ja && !offer_.troelRow)
-        answer(ViewConstants::TRUE, GEEN_AANTAL, table_.troefSoortGeboden());
+        answer(Knop::Ja, ViewConstants::TRUE, GEEN_AANTAL, table_.troefSoortGeboden());
 }
 
 void PopupQuestion::nee()
 {
     if (filled_ && offer_.nee && !offer_.troelRow)
-        answer(ViewConstants::FALSE, GEEN_AANTAL, table_.troefSoortGeboden());
+        answer(Knop::Nee, ViewConstants::FALSE, GEEN_AANTAL, table_.troefSoortGeboden());
 }
 
 void PopupQuestion::miserie()
 {
     if (filled_ && offer_.miserie)
-        answer(ViewConstants::MODE_MISERIE, GEEN_AANTAL, table_.troefSoortGeboden());
+        answer(Knop::Miserie, ViewConstants::MODE_MISERIE, GEEN_AANTAL, table_.troefSoortGeboden());
 }
 
 void PopupQuestion::openMiserie()
 {
     if (filled_ && offer_.openMiserie)
-        answer(ViewConstants::MODE_OPEN_MISERIE, GEEN_AANTAL, table_.troefSoortGeboden());
+        answer(Knop::OpenMiserie, ViewConstants::MODE_OPEN_MISERIE, GEEN_AANTAL, table_.troefSoortGeboden());
 }
 
 void PopupQuestion::soloSlim()
 {
     if (filled_ && offer_.soloSlim)
-        answer(ViewConstants::MODE_SOLOSLIM, GEEN_AANTAL, GEEN_SOORT);
+        answer(Knop::SoloSlim, ViewConstants::MODE_SOLOSLIM, GEEN_AANTAL, GEEN_SOORT);
 }
 
 void PopupQuestion::solo()
@@ -144,8 +145,8 @@ void PopupQuestion::solo()
     // A solo in the last card's suit is a solo slim.
     const bool inLaatsteSoort = gekozenSoort_ == table_.troefLaatsteKaart().toInt();
     const QString gekozen = getTroefGekozen();
-    answer(inLaatsteSoort ? ViewConstants::MODE_SOLOSLIM : ViewConstants::MODE_SOLO, GEEN_AANTAL, gekozen,
-           true);
+    answer(Knop::Solo, inLaatsteSoort ? ViewConstants::MODE_SOLOSLIM : ViewConstants::MODE_SOLO, GEEN_AANTAL,
+           gekozen, true);
 }
 
 void PopupQuestion::abondance()
@@ -154,15 +155,51 @@ void PopupQuestion::abondance()
         return;
     const bool inLaatsteSoort = gekozenSoort_ == table_.troefLaatsteKaart().toInt();
     if (inLaatsteSoort)
-        answer(ViewConstants::MODE_ABONDANCE_IN_TROEF, aantalGekozen(), GEEN_SOORT);
+        answer(Knop::Abondance, ViewConstants::MODE_ABONDANCE_IN_TROEF, aantalGekozen(), GEEN_SOORT);
     else
-        answer(ViewConstants::MODE_ABONDANCE_TROEF_KIEZEN, aantalGekozen(), getTroefGekozen());
+        answer(Knop::Abondance, ViewConstants::MODE_ABONDANCE_TROEF_KIEZEN, aantalGekozen(),
+               getTroefGekozen());
 }
 
-void PopupQuestion::answer(const QString& mode, const QString& aantal, const QString& soort, bool storeSoort)
+void PopupQuestion::press(Knop knop)
 {
+    switch (knop) {
+    case Knop::Troel:
+        troel();
+        break;
+    case Knop::Ja:
+        ja();
+        break;
+    case Knop::Nee:
+        nee();
+        break;
+    case Knop::Miserie:
+        miserie();
+        break;
+    case Knop::OpenMiserie:
+        openMiserie();
+        break;
+    case Knop::SoloSlim:
+        soloSlim();
+        break;
+    case Knop::Solo:
+        solo();
+        break;
+    case Knop::Abondance:
+        abondance();
+        break;
+    }
+}
+
+void PopupQuestion::answer(Knop knop, const QString& mode, const QString& aantal, const QString& soort,
+                           bool storeSoort)
+{
+    const InputScope input(vc_.inputs);
     if (!takeAnswer())
         return;
+    input.take(
+        {InputKind::Bid,
+         {static_cast<double>(knop), static_cast<double>(gekozenSoort_), static_cast<double>(aantalIndex_)}});
     const QString laatsteSoort = table_.troefLaatsteKaart();
     const QString selfId = vc_.SELF != nullptr ? vc_.SELF->getClientID() : table_.selfID();
     if (storeSoort)

@@ -124,6 +124,12 @@ public:
     void setGekozenSoort(int soort);
     double columnWidth() const { return width() / 2; }
 
+    // The eight buttons, in the order the saved party numbers them.
+    enum class Knop { Troel, Ja, Nee, Miserie, OpenMiserie, SoloSlim, Solo, Abondance };
+    static constexpr int KNOPPEN = static_cast<int>(Knop::Abondance) + 1;
+    // Presses one of them by its number.
+    void press(Knop knop);
+
     // The eight buttons. A withdrawn one sends nothing.
     Q_INVOKABLE void troel();
     Q_INVOKABLE void ja();
@@ -145,7 +151,8 @@ private:
     QString getTroefGekozen() const;
     QString aantalGekozen() const;
     // Sends the answer with the last card's suit as var3 and the human's client id as var5.
-    void answer(const QString& mode, const QString& aantal, const QString& soort, bool storeSoort = false);
+    void answer(Knop knop, const QString& mode, const QString& aantal, const QString& soort,
+                bool storeSoort = false);
     void removeFormQuestion();
     void layCardsInRow();
     void putCardsBack();

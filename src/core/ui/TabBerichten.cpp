@@ -1,5 +1,6 @@
 #include "ui/TabBerichten.h"
 
+#include "base/InputJournal.h"
 #include "base/ViewConstants.h"
 #include "platform/Scheduler.h"
 #include "ui/PopUpManager.h"
@@ -24,10 +25,12 @@ void TabBerichten::print(const QString& text, bool publiek)
 
 void TabBerichten::setCurrentIndex(int index)
 {
+    const InputScope input(vc_.inputs);
     if (index < 0 || index >= static_cast<int>(lines_.size()))
         index = NO_SELECTION;
     if (index == currentIndex_)
         return;
+    input.take({InputKind::Bericht, {static_cast<double>(index)}});
     currentIndex_ = index;
     emit currentIndexChanged();
     if (index == NO_SELECTION)

@@ -1,5 +1,6 @@
 #include "ui/TabTools.h"
 
+#include "base/InputJournal.h"
 #include "base/ViewConstants.h"
 #include "platform/AnalyticsClient.h"
 #include "settings/SaveSettings.h"
@@ -33,8 +34,10 @@ QString TabTools::zoomLabel() const
 
 void TabTools::setBevestiging(bool on)
 {
+    const InputScope input(vc_.inputs);
     if (on == bevestiging_)
         return;
+    input.take({InputKind::Bevestiging, {on ? 1.0 : 0.0}});
     bevestiging_ = on;
     settings_.setBevestiging(on);
     emit bevestigingChanged();
@@ -42,9 +45,11 @@ void TabTools::setBevestiging(bool on)
 
 void TabTools::setSnelheid(double value)
 {
+    const InputScope input(vc_.inputs);
     value = std::clamp(value, snelheidMinimum(), snelheidMaximum());
     if (value == snelheid_)
         return;
+    input.take({InputKind::Snelheid, {value}});
     snelheid_ = value;
     settings_.setSnelheid(value);
     emit snelheidChanged();
@@ -93,13 +98,18 @@ double TabTools::herverdeelOpacity() const
 
 void TabTools::laatsteSlagInkijken()
 {
+    const InputScope input(vc_.inputs);
+    input.take(InputKind::LaatsteSlag);
     table_.laatsteSlagInzien();
 }
 
 void TabTools::herverdeelKaarten()
 {
-    if (herverdeelOffered_)
-        table_.clickHerverdeel();
+    const InputScope input(vc_.inputs);
+    if (!herverdeelOffered_)
+        return;
+    input.take(InputKind::Herverdeel);
+    table_.clickHerverdeel();
 }
 
 void TabTools::herschaal()
@@ -109,11 +119,15 @@ void TabTools::herschaal()
 
 void TabTools::info()
 {
+    const InputScope input(vc_.inputs);
+    input.take(InputKind::Info);
     manager_.addPopUp(std::make_unique<PopupInfo>(vc_, manager_));
 }
 
 void TabTools::exit()
 {
+    const InputScope input(vc_.inputs);
+    input.take(InputKind::Exit);
     table_.exitGame();
 }
 

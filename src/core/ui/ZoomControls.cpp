@@ -1,5 +1,6 @@
 #include "ui/ZoomControls.h"
 
+#include "base/InputJournal.h"
 #include "base/StageHost.h"
 #include "base/ViewConstants.h"
 #include "settings/SaveSettings.h"
@@ -40,8 +41,10 @@ bool ZoomControls::show(double value, double getal)
 
 bool ZoomControls::herschaal()
 {
+    const InputScope input(vc_.inputs);
     if (!slider_.offered || vc_.zoomFactor() == Utils::round2comma(slider_.value))
         return false;
+    input.take({InputKind::Herschaal, {slider_.value}});
     vc_.setZoomFactor(slider_.value);
     if (vc_.MAIN != nullptr)
         vc_.MAIN->onStageResize();

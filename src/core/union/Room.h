@@ -55,6 +55,8 @@ public:
         sendMessage(name, false, nullptr, values);
     }
 
+    // How many messages have been dispatched so far: a count that moves whenever the table does.
+    std::uint64_t deliveries() const { return deliveries_; }
     // Sees every message as it is dispatched, before its listeners; for the transcript.
     void setMessageObserver(Listener observer) { observer_ = std::move(observer); }
 
