@@ -147,6 +147,8 @@ void PartyDriver::resumeWhenDue()
 
 void PartyDriver::resume()
 {
+    if (hooks_.beforeResume)
+        hooks_.beforeResume(*this);
     const QByteArray save = journal_->save();
     TableOptions options;
     options.store = &store_;

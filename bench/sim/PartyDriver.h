@@ -38,6 +38,8 @@ struct PartyHooks {
     std::function<void(PartyDriver&)> afterStep;
     // After every score row.
     std::function<void(PartyDriver&, const ScoreRow&)> onScore;
+    // Just before the party is saved and its table thrown away, to look at what it was doing.
+    std::function<void(PartyDriver&)> beforeResume;
 };
 
 class PartyDriver {

@@ -89,12 +89,15 @@ QString transcriptPath(const SimOptions& options, int thread)
 
 QString reproduceCommand(const PartyPlan& plan, const SimOptions& options)
 {
-    return QStringLiteral("tarvel-sim --games %1 --seed %2 --difficulty %3 --speed %4 --party-games %5")
-        .arg(plan.games)
-        .arg(plan.seed)
-        .arg(options.difficulty)
-        .arg(options.speed)
-        .arg(options.partyGames);
+    const QString command =
+        QStringLiteral("tarvel-sim --games %1 --seed %2 --difficulty %3 --speed %4 --party-games %5")
+            .arg(plan.games)
+            .arg(plan.seed)
+            .arg(options.difficulty)
+            .arg(options.speed)
+            .arg(options.partyGames);
+    return options.resumeEvery > 0 ? command + QStringLiteral(" --resume-every %1").arg(options.resumeEvery)
+                                   : command;
 }
 
 SimSummary runSimulation(const SimOptions& options, const PartyFunction& playParty)

@@ -24,8 +24,9 @@ QStringList args(std::initializer_list<const char*> list)
 
 TEST(SimOptions, TakesEveryOptionAndDefaultsTheRest)
 {
-    const auto parsed = parseSimOptions(args({"--games", "20", "--seed", "7", "--difficulty", "easy",
-                                              "--speed", "2.5", "--threads", "3", "--transcript", "/tmp/x"}));
+    const auto parsed =
+        parseSimOptions(args({"--games", "20", "--seed", "7", "--difficulty", "easy", "--speed", "2.5",
+                              "--threads", "3", "--transcript", "/tmp/x", "--resume-every", "4"}));
     ASSERT_TRUE(parsed.options) << parsed.error.toStdString();
     EXPECT_EQ(parsed.options->games, 20u);
     EXPECT_EQ(parsed.options->seed, 7u);
@@ -34,6 +35,7 @@ TEST(SimOptions, TakesEveryOptionAndDefaultsTheRest)
     EXPECT_EQ(parsed.options->threads, 3);
     EXPECT_EQ(parsed.options->transcript, QStringLiteral("/tmp/x"));
     EXPECT_EQ(parsed.options->partyGames, SimOptions::DEFAULT_PARTY_GAMES);
+    EXPECT_EQ(parsed.options->resumeEvery, 4);
 
     const auto minimal = parseSimOptions(args({"--seed", "1", "--games", "5"}));
     ASSERT_TRUE(minimal.options);
@@ -41,6 +43,7 @@ TEST(SimOptions, TakesEveryOptionAndDefaultsTheRest)
     EXPECT_EQ(minimal.options->speed, 1);
     EXPECT_EQ(minimal.options->threads, 1);
     EXPECT_TRUE(minimal.options->transcript.isEmpty());
+    EXPECT_EQ(minimal.options->resumeEvery, 0);
 }
 
 TEST(SimOptions, RefusesWhatItCannotRun)
@@ -53,6 +56,7 @@ TEST(SimOptions, RefusesWhatItCannotRun)
         args({"--games", "5", "--seed", "1", "--speed", "0.5"}),
         args({"--games", "5", "--seed", "1", "--difficulty", "HARD"}),
         args({"--games", "5", "--seed", "1", "--threads", "0"}),
+        args({"--games", "5", "--seed", "1", "--resume-every", "0"}),
         args({"--games", "5", "--seed", "1", "--bogus", "1"}),
         args({"--games", "5", "--seed"}),
     };
@@ -158,6 +162,8 @@ TEST(SimSummary, EndsWithOneJsonObject)
     s.hash = 0xfedcba9876543210ULL;
     EXPECT_EQ(summaryJson(s).toStdString(), "{\"games\":20,\"deals\":23,\"tricks\":250,\"wallSeconds\":0.500,"
                                             "\"gamesPerSecond\":40.0,\"hash\":\"fedcba9876543210\"}");
+    s.resumes = 7;
+    EXPECT_TRUE(summaryJson(s).contains(",\"resumes\":7,\"hash\":"));
 }
 
 // Table of the bid offers the popup can show: the bot picks only offered buttons, and over
