@@ -152,6 +152,7 @@ void PartyDriver::resume()
     const QByteArray save = journal_->save();
     TableOptions options;
     options.store = &store_;
+    options.wallClockMs = WALL_CLOCK_MS;
     ResumedParty resumed = resumeParty(save, options);
     if (!resumed) {
         fail(QStringLiteral("the party's save could not be resumed (refusal %1); ")

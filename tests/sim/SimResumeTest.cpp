@@ -125,8 +125,8 @@ QByteArray transcriptOf(int resumeEvery, WindowWatcher& watcher, PartyResult& re
     // Seed 182 brings an all-pass and the human's open miserie within its first games.
     SimOptions options = shortRun(resumeEvery);
     QByteArray bytes;
-    PartyDriver driver({0, 182, 5}, options, [&bytes](const QByteArray& line) { bytes += line; },
-                       watcher.hooks());
+    PartyDriver driver(
+        {0, 182, 5}, options, [&bytes](const QByteArray& line) { bytes += line; }, watcher.hooks());
     result = driver.run();
     return bytes;
 }

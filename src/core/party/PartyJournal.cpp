@@ -33,7 +33,7 @@ void PartyJournal::tableStarts()
     const ViewConstants& vc = context_.vc();
     PartyStart s;
     s.seed = context_.seed();
-    s.wallClockMs = context_.wallClockMs();
+    s.clientsMadeAtMs = context_.clientsMadeAtMs();
     s.at = now();
     if (const auto* seeded = dynamic_cast<const platform::SeededRandom*>(&context_.random()))
         s.random = seeded->state();

@@ -106,7 +106,7 @@ ResumedParty resumeParty(const QByteArray& bytes, TableOptions options)
     }
     const PartySave& save = *read.save;
     options.seed = save.start.seed;
-    options.wallClockMs = save.start.wallClockMs;
+    options.clientsMadeAtMs = save.start.clientsMadeAtMs;
     options.random = nullptr;
     options.windowWidth = save.start.window[0];
     options.windowHeight = save.start.window[1];

@@ -141,7 +141,7 @@ std::optional<PartyStart> readStart(const QByteArray& line)
     if (w.word() != START)
         return std::nullopt;
     s.seed = w.number<std::uint64_t>();
-    s.wallClockMs = w.number<std::int64_t>();
+    s.clientsMadeAtMs = w.number<std::int64_t>();
     s.at = w.position();
     for (auto& word : s.random)
         word = w.number<std::uint64_t>();
@@ -203,7 +203,7 @@ QByteArray headerText(const QString& gameVersion, const PartyStart& start)
     Line game(GAME);
     game << gameVersion;
     Line begin(START);
-    begin << start.seed << start.wallClockMs << start.at;
+    begin << start.seed << start.clientsMadeAtMs << start.at;
     for (const std::uint64_t word : start.random)
         begin << word;
     begin << start.snelheid << (start.bevestiging ? 1 : 0) << start.zoom;

@@ -28,7 +28,7 @@ struct ClockPosition {
 // where its random draws stand, and the settings that decide how it plays.
 struct PartyStart {
     std::uint64_t seed = 0;
-    std::int64_t wallClockMs = 0;
+    std::int64_t clientsMadeAtMs = 0;
     ClockPosition at;
     platform::SeededRandom::State random{};
     QString naam;

@@ -15,7 +15,7 @@ const QString COMPUTER_NAMEN[3] = {QStringLiteral("Jan-01"), QStringLiteral("Jef
                                    QStringLiteral("Jos-03")};
 } // namespace
 
-TableContext::TableContext(TableOptions options) : seed_(options.seed), wallClockMs_(options.wallClockMs)
+TableContext::TableContext(TableOptions options) : seed_(options.seed)
 {
     if (options.random == nullptr)
         ownRandom_ = std::make_unique<platform::SeededRandom>(options.seed);
@@ -32,6 +32,7 @@ TableContext::TableContext(TableOptions options) : seed_(options.seed), wallCloc
     if (options.wallClock == nullptr)
         ownWallClock_ = std::make_unique<platform::FixedWallClock>(options.wallClockMs);
     wallClock_ = options.wallClock ? options.wallClock : ownWallClock_.get();
+    clientsMadeAtMs_ = options.clientsMadeAtMs.value_or(wallClock_->now().toMSecsSinceEpoch());
 
     vc_.scheduler = &scheduler_;
     vc_.tweener = &tweener_;
@@ -65,7 +66,7 @@ TableContext::~TableContext()
 
 void TableContext::seatClients()
 {
-    const auto wallClockMillisecond = static_cast<int>(wallClock_->now().toMSecsSinceEpoch() % MS_PER_SECOND);
+    const auto wallClockMillisecond = static_cast<int>(clientsMadeAtMs_ % MS_PER_SECOND);
     for (auto& client : clients_)
         client = std::make_unique<Client>(wallClockMillisecond, *random_);
     vc_.SELF = clients_[0].get();

@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace tarvel {
 
@@ -41,6 +42,9 @@ struct TableOptions {
     // wallClockMs. The clients' identifiers carry its milliseconds, the score rows its date.
     platform::WallClock* wallClock = nullptr;
     std::int64_t wallClockMs = 0;
+    // The moment whose milliseconds the clients' identifiers carry; none: the wall clock's now.
+    // A resumed party brings the moment its table was first made.
+    std::optional<std::int64_t> clientsMadeAtMs;
     // Services; each stays the caller's. Without one the table uses its own: settings in
     // memory, usage events recorded, a quit only counted.
     platform::KeyValueStore* store = nullptr;
@@ -78,7 +82,7 @@ public:
 
     // What the table was made from: its clients' identifiers and, with its own source, every draw.
     std::uint64_t seed() const { return seed_; }
-    std::int64_t wallClockMs() const { return wallClockMs_; }
+    std::int64_t clientsMadeAtMs() const { return clientsMadeAtMs_; }
 
     // The window took a new size (device pixels): new stage, new layout.
     void resizeWindow(double width, double height) { host_.setWindowSize(width, height); }
@@ -89,7 +93,7 @@ private:
     void seatClients();
 
     std::uint64_t seed_ = 0;
-    std::int64_t wallClockMs_ = 0;
+    std::int64_t clientsMadeAtMs_ = 0;
     platform::Scheduler scheduler_;
     platform::Tweener tweener_{scheduler_};
     std::unique_ptr<platform::Random> ownRandom_;
