@@ -3,7 +3,7 @@
 // resumed tables play the rest of the party byte for byte as the table that was never stopped.
 #include "PartyDriver.h"
 #include "SimRunner.h"
-#include "ViewConstants.h"
+#include "base/ViewConstants.h"
 #include "records/Game.h"
 #include "records/Party.h"
 #include "table/HumanActions.h"

@@ -33,6 +33,7 @@ class TableMain;
 class StageHost;
 class Popup;
 class InputJournal;
+class StatisticsSource;
 
 struct ViewConstants : TableVocabulary {
     // Screens.
@@ -96,6 +97,8 @@ struct ViewConstants : TableVocabulary {
     // Asked when the party is about to start: true holds the start back (an unfinished party
     // waits for the player to choose first); none starts at once.
     std::function<bool()> holdsTableStart;
+    // The history of the games, for the statistics view; none shows no games.
+    StatisticsSource* statistics = nullptr;
 
     // The window's stage and the logical stage (in device pixels, and after the zoom).
     StageHost* MAIN = nullptr;

@@ -17,6 +17,7 @@
 #include "ui/PopupMessage.h"
 #include "ui/PopupOpenMiserie.h"
 #include "ui/PopupQuestion.h"
+#include "ui/PopupStatistieken.h"
 #include "ui/TabBerichten.h"
 #include "ui/TabTools.h"
 
@@ -132,7 +133,7 @@ bool applyInput(TableContext& context, const PlayerInput& input)
     case InputKind::BerichtOk:
         return press(table, &PopupMessage::ok);
     case InputKind::StatistiekenTerug:
-        return false;
+        return press(table, &PopupStatistieken::back);
     case InputKind::Bevestiging:
         return tool(table, [value](TabTools& t) { t.setBevestiging(value != 0); });
     case InputKind::Snelheid:
@@ -151,7 +152,7 @@ bool applyInput(TableContext& context, const PlayerInput& input)
     case InputKind::Exit:
         return tool(table, [](TabTools& t) { t.exit(); });
     case InputKind::Statistieken:
-        return false;
+        return tool(table, [](TabTools& t) { t.statistieken(); });
     case InputKind::Bericht:
         if (table.textScreen() == nullptr)
             return false;

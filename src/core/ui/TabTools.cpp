@@ -7,6 +7,7 @@
 #include "ui/PopUpManager.h"
 #include "ui/Popup.h"
 #include "ui/PopupInfo.h"
+#include "ui/PopupStatistieken.h"
 #include "ui/TableServices.h"
 
 #include <algorithm>
@@ -129,6 +130,14 @@ void TabTools::exit()
     const InputScope input(vc_.inputs);
     input.take(InputKind::Exit);
     table_.exitGame();
+}
+
+void TabTools::statistieken()
+{
+    const InputScope input(vc_.inputs);
+    input.take(InputKind::Statistieken);
+    manager_.addPopUp(std::make_unique<PopupStatistieken>(
+        vc_, manager_, vc_.statistics != nullptr ? vc_.statistics->statistics() : PartyStatistics{}));
 }
 
 void TabTools::resetSlider()

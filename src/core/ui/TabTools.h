@@ -27,6 +27,7 @@ class TabTools : public QObject, public ZoomOpener {
     Q_PROPERTY(QString infoLabel READ infoLabel CONSTANT)
     Q_PROPERTY(QString googleAnalyticsLabel READ googleAnalyticsLabel CONSTANT)
     Q_PROPERTY(QString exitLabel READ exitLabel CONSTANT)
+    Q_PROPERTY(QString statistiekenLabel READ statistiekenLabel CONSTANT)
 
     Q_PROPERTY(bool bevestiging READ bevestiging WRITE setBevestiging NOTIFY bevestigingChanged)
     Q_PROPERTY(double snelheid READ snelheid WRITE setSnelheid NOTIFY snelheidChanged)
@@ -53,6 +54,7 @@ public:
     static inline const QString INFO_LABEL = QStringLiteral("Info");
     static inline const QString GOOGLE_ANALYTICS_LABEL = QStringLiteral("Google Analytics:");
     static inline const QString EXIT_LABEL = QStringLiteral("Exit");
+    static inline const QString STATISTIEKEN_LABEL = QStringLiteral("statistieken");
     static constexpr double SNELHEID_SLIDER_WIDTH = 200;
 
     TabTools(ViewConstants& vc, SaveSettings& settings, PopUpManager& manager, TableServices& table,
@@ -68,6 +70,7 @@ public:
     QString zoomLabel() const;
     QString herschaalLabel() const { return ZoomControls::HERSCHAAL_LABEL; }
     QString infoLabel() const { return INFO_LABEL; }
+    QString statistiekenLabel() const { return STATISTIEKEN_LABEL; }
     QString googleAnalyticsLabel() const { return GOOGLE_ANALYTICS_LABEL; }
     QString exitLabel() const { return EXIT_LABEL; }
 
@@ -99,6 +102,8 @@ public:
     Q_INVOKABLE void herschaal();
     Q_INVOKABLE void info();
     Q_INVOKABLE void exit();
+    // The statistics of the games played on this device.
+    Q_INVOKABLE void statistieken();
 
     void resetSlider() override;
     void resize() override;
