@@ -26,13 +26,18 @@ QByteArray gameLine(const GameRecord& g)
 
 bool readGame(const QList<QByteArray>& w, GameRecord& g)
 {
-    bool ok = w.size() == GAME_WORDS && w[4].size() == 4 && (w[5] == "0" || w[5] == "1");
-    g.party = QString::fromUtf8(w.value(1));
-    g.game = w.value(2).toInt(&ok);
-    g.mode = QString::fromUtf8(w.value(3));
-    for (std::size_t seat = 0; ok && seat < g.declarer.size(); ++seat)
-        g.declarer[seat] = w[4].at(static_cast<qsizetype>(seat)) == '1';
-    g.made = w.value(5) == "1";
+    if (w.size() != GAME_WORDS || w[4].size() != 4 || (w[5] != "0" && w[5] != "1"))
+        return false;
+    bool ok = false;
+    g.party = QString::fromUtf8(w[1]);
+    g.game = w[2].toInt(&ok);
+    g.mode = QString::fromUtf8(w[3]);
+    for (std::size_t seat = 0; ok && seat < g.declarer.size(); ++seat) {
+        const char mark = w[4].at(static_cast<qsizetype>(seat));
+        ok = mark == '0' || mark == '1';
+        g.declarer[seat] = mark == '1';
+    }
+    g.made = w[5] == "1";
     for (std::size_t seat = 0; ok && seat < g.change.size(); ++seat)
         g.change[seat] = w[static_cast<qsizetype>(6 + seat)].toInt(&ok);
     return ok;
