@@ -1,5 +1,5 @@
-// The tools: confirmation, last trick, redeal, speed, zoom, info, analytics consent and exit,
-// in rows of a fixed height so every control keeps its place.
+// The tools: confirmation, last trick, redeal, speed, zoom, info, analytics consent, exit and
+// the statistics, in rows of a fixed height so every control keeps its place.
 import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Layouts
@@ -150,6 +150,16 @@ Item {
             leftPadding: 6
             rightPadding: 6
             onActivated: tabItem.tab.exit()
+        }
+        GameButton {
+            id: btnStatistieken
+            text: tabItem.tab.statistiekenLabel
+            Layout.preferredWidth: tabItem.labelWidth
+            Layout.preferredHeight: tabItem.rowHeight
+            font.pixelSize: tabItem.toolFontSize
+            leftPadding: 6
+            rightPadding: 6
+            onActivated: tabItem.tab.statistieken()
         }
     }
 }

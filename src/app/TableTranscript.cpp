@@ -2,15 +2,25 @@
 
 #include "table/PartyRecorder.h"
 #include "table/TableContext.h"
+#include "table/TableMain.h"
+#include "cards/C_card.h"
+#include "records/Party.h"
+#include "records/Player.h"
+#include "ui/TabBerichten.h"
+#include "union/Room.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace tarvel {
 
 TableTranscript::TableTranscript(TableContext& context, std::unique_ptr<TranscriptFile> file,
                                  std::uint64_t seed)
-    : file_(std::move(file))
+    : context_(context), file_(std::move(file))
 {
     TranscriptFile* sink = file_.get();
-    recorder_ = std::make_unique<PartyRecorder>(context.table(), context.scheduler(), seed,
+    recorder_ = std::make_unique<PartyRecorder>(context_.table(), context_.scheduler(), seed,
                                                 [sink](const QByteArray& line) { sink->write(line); });
     recorder_->attach();
 }
@@ -18,6 +28,41 @@ TableTranscript::TableTranscript(TableContext& context, std::unique_ptr<Transcri
 TableTranscript::~TableTranscript()
 {
     recorder_->detach();
+}
+
+void TableTranscript::writeResumed()
+{
+    recorder_->writeStart();
+    TableMain& table = context_.table();
+    QJsonArray hands;
+    if (const Party* party = table.party())
+        for (const Player* seat : party->players) {
+            QJsonArray hand;
+            for (const C_card* card : seat->cards)
+                hand.append(card->naam);
+            hands.append(hand);
+        }
+    QJsonArray score;
+    for (const PointsObject& row : table.score())
+        score.append(QJsonArray{row.speler1, row.speler2, row.speler3, row.speler4});
+    QJsonArray log;
+    if (const TabBerichten* berichten = table.textScreen())
+        for (const TextObject& line : berichten->berichtenList())
+            log.append(line.text);
+    const QJsonObject resumed{{QStringLiteral("type"), QStringLiteral("resumed")},
+                              {QStringLiteral("t"), context_.scheduler().now()},
+                              {QStringLiteral("hands"), hands},
+                              {QStringLiteral("score"), score},
+                              {QStringLiteral("log"), log}};
+    file_->write(QJsonDocument(resumed).toJson(QJsonDocument::Compact) + '\n');
+    recorder_->attach();
+}
+
+std::unique_ptr<TranscriptFile> TableTranscript::takeFile()
+{
+    recorder_->detach();
+    context_.table().room()->setMessageObserver({});
+    return std::move(file_);
 }
 
 void TableTranscript::onPanelsBuilt()

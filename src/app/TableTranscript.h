@@ -19,8 +19,14 @@ public:
 
     // The message log exists from the game screen's first showing on; its lines follow.
     void onPanelsBuilt();
+    // The table is a party resumed: the start, then what it shows now (every hand, every score
+    // row and every log line) in one line, then what happens from here.
+    void writeResumed();
+    // The file, for the table that takes over from this one.
+    std::unique_ptr<TranscriptFile> takeFile();
 
 private:
+    TableContext& context_;
     std::unique_ptr<TranscriptFile> file_;
     std::unique_ptr<PartyRecorder> recorder_;
 };

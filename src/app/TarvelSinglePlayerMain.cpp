@@ -3,6 +3,7 @@
 #include "AnalyticsSetup.h"
 #include "TranscriptFile.h"
 #include "AtlasImageProvider.h"
+#include "PartyKeeping.h"
 #include "PictureImageProvider.h"
 #include "QtClockDriver.h"
 #include "SceneAccessible.h"
@@ -75,13 +76,26 @@ std::uint64_t partySeed()
 
 TarvelSinglePlayerMain::TarvelSinglePlayerMain(QObject* parent) : QObject(parent) {}
 
+namespace {
+// Longer than a screen's fade: the views show nothing of an old table by then.
+constexpr int RETIRE_MS = 1000;
+} // namespace
+
+// An old table and its view-model, the view-model going first.
+struct TarvelSinglePlayerMain::RetiredTable {
+    std::unique_ptr<TableContext> context;
+    std::unique_ptr<TableViewModel> view;
+};
+
 TarvelSinglePlayerMain::~TarvelSinglePlayerMain()
 {
-    // The views go before the table they show, the clock before the table it drives.
+    // The views go before the table they show, the clock before the table it drives, and the
+    // party's keeper, which writes what is left, before the table it keeps.
     view_.reset();
     clock_.reset();
     transcript_.reset();
     tableView_.reset();
+    keeping_.reset();
     context_.reset();
 }
 
@@ -141,8 +155,14 @@ void TarvelSinglePlayerMain::startTable()
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     store_ = std::make_unique<platform::IniKeyValueStore>(folder);
     analytics_ = std::make_unique<AnalyticsSetup>();
+    keeping_ = std::make_unique<PartyKeeping>(folder);
+    // What is handed over in the last moments is written before the program ends.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        keeping_->afterChange();
+        keeping_->finish();
+    });
 
-    TableOptions options;
+    TableOptions options = tableServices();
     options.seed = partySeed();
     const QSizeF window = windowDeviceSize();
     const QSizeF screen = screenDeviceSize();
@@ -150,19 +170,45 @@ void TarvelSinglePlayerMain::startTable()
     options.windowHeight = window.height();
     options.fullScreenWidth = screen.width();
     options.fullScreenHeight = screen.height();
+    showTable(std::make_unique<TableContext>(options), nullptr);
+    if (auto file = TranscriptFile::fromEnvironment())
+        transcript_ = std::make_unique<TableTranscript>(*context_, std::move(file), options.seed);
+    // The choice comes from a button of the dialog, which must finish before its table goes.
+    keeping_->keeper().offerResume(
+        [this] { QTimer::singleShot(0, this, &TarvelSinglePlayerMain::resumeParty); });
+}
+
+TableOptions TarvelSinglePlayerMain::tableServices()
+{
+    TableOptions options;
     options.wallClock = &wallClock_;
     options.store = store_.get();
     analytics_->useFor(options);
-    context_ = std::make_unique<TableContext>(options);
+    return options;
+}
+
+void TarvelSinglePlayerMain::showTable(std::unique_ptr<TableContext> context,
+                                       std::unique_ptr<PartyJournal> journal)
+{
+    auto retired = std::make_shared<RetiredTable>();
+    if (tableView_) {
+        // The views let go of the old table first, and it stands still; it goes once they have.
+        retired->view = std::move(tableView_);
+        emit tableChanged();
+        clock_.reset();
+        transcript_.reset();
+    }
+    keeping_->watch(*context, std::move(journal));
+    retired->context = std::exchange(context_, std::move(context));
+    if (retired->context)
+        QTimer::singleShot(RETIRE_MS, this, [retired] {});
     analytics_->attach(*context_);
     // From now on the table asks the real window for a new stage.
     context_->vc().MAIN = this;
 
-    if (auto file = TranscriptFile::fromEnvironment())
-        transcript_ = std::make_unique<TableTranscript>(*context_, std::move(file), options.seed);
     tableView_ = std::make_unique<TableViewModel>(context_->table());
     GameTabs& tabs = context_->table().screen().tabs();
-    connect(&tabs, &GameTabs::panelsChanged, this, [this, &tabs] {
+    const auto panelsBuilt = [this, &tabs] {
         if (transcript_)
             transcript_->onPanelsBuilt();
         // Switching tracking off in the tools also forgets this installation's analytics id.
@@ -171,17 +217,40 @@ void TarvelSinglePlayerMain::startTable()
                 if (!context_->vc().TRACK)
                     analytics_->client().forgetClientId();
             });
-    });
+    };
+    connect(&tabs, &GameTabs::panelsChanged, this, panelsBuilt);
+    // A resumed table has built its panels already.
+    if (tabs.tools() != nullptr)
+        panelsBuilt();
     // The start screens draw nothing from the atlas: it is decoded once the table is on its way,
     // while the next screen fades in, and the first screen does without it in memory.
     ScreenNavigator* navigator = context_->table().navigator();
-    connect(navigator, &ScreenNavigator::currentScreenChanged, this, [this, navigator] {
+    const auto decodeAtlasPastJoin = [this, navigator] {
         if (navigator->currentScreen() != ViewConstants::SCREEN_JOIN)
             atlas_.startDecoding();
-    });
+    };
+    connect(navigator, &ScreenNavigator::currentScreenChanged, this, decodeAtlasPastJoin);
+    // A resumed table is at the game already.
+    decodeAtlasPastJoin();
     clock_ = std::make_unique<QtClockDriver>(context_->scheduler(), context_->tweener());
     connect(clock_.get(), &QtClockDriver::advanced, this, &TarvelSinglePlayerMain::onClockAdvanced);
     emit tableChanged();
+}
+
+void TarvelSinglePlayerMain::resumeParty()
+{
+    ResumedParty resumed = keeping_->keeper().resume(tableServices());
+    // One that cannot be played on was moved aside, and this table started a new party.
+    if (!resumed)
+        return;
+    std::unique_ptr<TranscriptFile> file = transcript_ ? transcript_->takeFile() : nullptr;
+    showTable(std::move(resumed.context), std::move(resumed.journal));
+    if (file) {
+        transcript_ = std::make_unique<TableTranscript>(*context_, std::move(file), context_->seed());
+        transcript_->writeResumed();
+    }
+    onStageResize();
+    clock_->start();
 }
 
 void TarvelSinglePlayerMain::startDisplay()
@@ -192,6 +261,7 @@ void TarvelSinglePlayerMain::startDisplay()
 
 void TarvelSinglePlayerMain::onClockAdvanced()
 {
+    keeping_->afterChange();
     SceneView::refreshAll();
 }
 
@@ -282,6 +352,8 @@ bool TarvelSinglePlayerMain::eventFilter(QObject* watched, QEvent* event)
                 refreshPosted_ = true;
                 QTimer::singleShot(0, this, [this] {
                     refreshPosted_ = false;
+                    // What the input changed in the party is kept.
+                    keeping_->afterChange();
                     SceneView::refreshAll();
                 });
             }

@@ -6,6 +6,7 @@
 #include "StageGeometry.h"
 #include "base/StageHost.h"
 #include "TableViewModel.h"
+#include "table/TableContext.h"
 #include "platform/WallClock.h"
 
 #include <QObject>
@@ -25,6 +26,8 @@ class KeyValueStore;
 namespace tarvel {
 
 class AnalyticsSetup;
+class PartyJournal;
+class PartyKeeping;
 class QtClockDriver;
 class TableContext;
 class TableTranscript;
@@ -82,7 +85,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What an old table still shown needs until the views have let go of it.
+    struct RetiredTable;
+
     void startTable();
+    // The services every table of this run shares: settings, analytics, wall clock.
+    TableOptions tableServices();
+    // Shows the table and drives it from now on; the table shown before is let go of a moment
+    // later, once the views no longer show it.
+    void showTable(std::unique_ptr<TableContext> context, std::unique_ptr<PartyJournal> journal);
+    // "Verder spelen": the unfinished party in a fresh table instead of this one.
+    void resumeParty();
     void startDisplay();
     void onApplicationStateChanged(Qt::ApplicationState state);
     void onClockAdvanced();
@@ -97,6 +110,7 @@ private:
     platform::SystemWallClock wallClock_;
     std::unique_ptr<AnalyticsSetup> analytics_;
     std::unique_ptr<TableContext> context_;
+    std::unique_ptr<PartyKeeping> keeping_;
     std::unique_ptr<TableTranscript> transcript_;
     std::unique_ptr<TableViewModel> tableView_;
     std::unique_ptr<QtClockDriver> clock_;

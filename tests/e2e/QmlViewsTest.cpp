@@ -20,6 +20,8 @@
 #include "ui/PopupOpenMiserie.h"
 #include "ui/PopupQuestion.h"
 #include "ui/ResultBanner.h"
+#include "ui/PopupStatistieken.h"
+#include "ui/PopupVerderSpelen.h"
 #include "ui/ScreenJoin.h"
 #include "ui/ScreenNavigator.h"
 #include "ui/ScreenVraagGoogleAnalytics.h"
@@ -149,6 +151,16 @@ TEST_F(QmlViewsTest, EveryDialogViewLoadsCleanly)
     show(message.viewName(), popupProperty(&message));
     PopupOpenMiserie openMiserie(ctx.vc, *ctx.manager);
     show(openMiserie.viewName(), popupProperty(&openMiserie));
+    PopupVerderSpelen verder(
+        ctx.vc, *ctx.manager, 3, [] {}, [] {});
+    show(verder.viewName(), popupProperty(&verder));
+    PartyStatistics statistics;
+    statistics.contracts = {{ViewConstants::MODE_2vs2, 3, 2, 5, 4, 12, 6},
+                            {ViewConstants::MODE_SOLO, 0, 0, 1, 0, 10, 0}};
+    statistics.games = 9;
+    statistics.bestParty = 14;
+    PopupStatistieken statistieken(ctx.vc, *ctx.manager, statistics);
+    show(statistieken.viewName(), popupProperty(&statistieken));
     PopupQuestion question(ctx.vc, *ctx.manager, ctx.table);
     question.msgVraagGaJeErvoorListener(QString(), QString(), QStringLiteral("3"), QStringLiteral("3"));
     show(question.viewName(), popupProperty(&question));

@@ -71,9 +71,11 @@ public:
     // Empty while every game's points added up to zero.
     const QString& violation() const { return violation_; }
 
+    // The start line: names, clients, difficulty and speed as the table has them now.
+    void writeStart();
+
 private:
     // The start line: names, clients, difficulty and speed as the table starts with them.
-    void writeStart();
     void onMessage(const RoomMessage& message);
     void onSpeed(double speed);
     void writeNewScores();
