@@ -33,7 +33,9 @@ FocusScope {
                 source = ""
         }
         Component.onCompleted: load()
-        onActiveChanged: load()
+        // When another table takes over, the screen and what it is given change together: it
+        // loads once both have.
+        onActiveChanged: Qt.callLater(load)
         onPropertiesChanged: {
             if (item)
                 for (const key in properties)
@@ -41,22 +43,25 @@ FocusScope {
         }
     }
 
+    // While one table makes way for another (a party resumed) there is none for a moment.
+    readonly property bool hasTable: table !== null
     Screen {
-        name: navigator.table.gameScreenName
+        name: navigator.hasTable ? navigator.table.gameScreenName : "none"
         view: "ScreenGame.qml"
-        properties: ({ tabs: navigator.table.tabs, keys: navigator.table.keys,
-                       announcer: navigator.table.announcer, banner: navigator.table.resultBanner })
+        properties: navigator.hasTable ? { tabs: navigator.table.tabs, keys: navigator.table.keys,
+                                           announcer: navigator.table.announcer,
+                                           banner: navigator.table.resultBanner } : {}
     }
     Screen {
-        name: navigator.table.analyticsScreenName
+        name: navigator.hasTable ? navigator.table.analyticsScreenName : "none"
         view: "ScreenVraagGoogleAnalytics.qml"
-        properties: ({ screen: navigator.table.screenAnalytics })
+        properties: navigator.hasTable ? { screen: navigator.table.screenAnalytics } : {}
     }
     Screen {
-        name: navigator.table.joinScreenName
+        name: navigator.hasTable ? navigator.table.joinScreenName : "none"
         view: "ScreenJoin.qml"
-        properties: ({ screen: navigator.table.screenJoin, pixelScale: navigator.pixelScale,
-                      picturesShown: navigator.picturesShown })
+        properties: navigator.hasTable ? { screen: navigator.table.screenJoin, pixelScale: navigator.pixelScale,
+                                           picturesShown: navigator.picturesShown } : {}
     }
 
     // The screens after the join screen are compiled while it shows, so Start does not wait.

@@ -19,8 +19,9 @@ public:
 
     // The message log exists from the game screen's first showing on; its lines follow.
     void onPanelsBuilt();
-    // The table is a party resumed: the start, then what it shows now (every hand, every score
-    // row and every log line) in one line, then what happens from here.
+    // The table is a party resumed: the start, then what it shows now (every hand, where the
+    // human's cards lie, whose turn it is, every score row and every log line, and how many
+    // messages it has had) in one line, then what happens from here.
     void writeResumed();
     // The file, for the table that takes over from this one.
     std::unique_ptr<TranscriptFile> takeFile();

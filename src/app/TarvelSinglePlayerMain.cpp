@@ -10,6 +10,7 @@
 #include "SceneView.h"
 #include "TableTranscript.h"
 #include "TableViewModel.h"
+#include "base/InputJournal.h"
 #include "base/ViewConstants.h"
 #include "platform/IniKeyValueStore.h"
 #include "settings/SaveSettings.h"
@@ -245,11 +246,12 @@ void TarvelSinglePlayerMain::resumeParty()
         return;
     std::unique_ptr<TranscriptFile> file = transcript_ ? transcript_->takeFile() : nullptr;
     showTable(std::move(resumed.context), std::move(resumed.journal));
+    // The table is laid out for the window as it is now, and plays on from there.
+    onWindowResized();
     if (file) {
         transcript_ = std::make_unique<TableTranscript>(*context_, std::move(file), context_->seed());
         transcript_->writeResumed();
     }
-    onStageResize();
     clock_->start();
 }
 
@@ -276,6 +278,16 @@ QSizeF TarvelSinglePlayerMain::screenDeviceSize() const
     const QScreen* screen = view_->screen();
     const double ratio = screen->devicePixelRatio();
     return QSizeF(screen->size().width() * ratio, screen->size().height() * ratio);
+}
+
+void TarvelSinglePlayerMain::onWindowResized()
+{
+    // The window is an outside input of the party, whatever the table makes of it.
+    const QSizeF device = windowDeviceSize();
+    const QSizeF screen = screenDeviceSize();
+    const InputScope input(context_ ? context_->vc().inputs : nullptr);
+    input.take({InputKind::Venster, {device.width(), device.height(), screen.width(), screen.height()}});
+    onStageResize();
 }
 
 void TarvelSinglePlayerMain::onStageResize()
@@ -334,7 +346,7 @@ bool TarvelSinglePlayerMain::eventFilter(QObject* watched, QEvent* event)
     if (watched == view_.get()) {
         const QEvent::Type type = event->type();
         if (type == QEvent::Resize) {
-            QTimer::singleShot(0, this, &TarvelSinglePlayerMain::onStageResize);
+            QTimer::singleShot(0, this, &TarvelSinglePlayerMain::onWindowResized);
         } else if (isInputEvent(type)) {
             // What the input starts counts its delays from now.
             if (clock_)

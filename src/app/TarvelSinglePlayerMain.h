@@ -58,6 +58,9 @@ public:
 
     // Recomputes the logical stage from the window size and the zoom, then lays the table out.
     void onStageResize() override;
+    // The window took a new size (or a resumed table is laid out for it): the same, kept as an
+    // input of the party.
+    void onWindowResized();
 
     int stageWidth() const { return geometry_.width; }
     int stageHeight() const { return geometry_.height; }

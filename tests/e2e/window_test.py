@@ -2,8 +2,8 @@
 """The game in a real window, driven by real pointer and key events: two runs on one fresh
 home folder at one screen size. The first run meets the join screen with its defaults, the
 analytics question, the table, the deal, the bidding, a card played in turn and one played out
-of turn, and the tools' switches; the second run goes from "Start" straight to the table with
-what the first run chose. Screenshots of every screen and dialog go to the output folder."""
+of turn, and the tools' switches; the second run goes from "Start" through "Verder spelen" to
+the table as the first run left it, with what the first run chose. Screenshots of every screen and dialog go to the output folder."""
 
 import math
 import sys
@@ -296,7 +296,7 @@ def first_run(app, size, home, shots):
         game.screenshot("exit-dialog")
         press_gold(game, "Ja", lambda: game.proc.poll() is not None)
         check(game.proc.wait() == 0, f"exit code {game.proc.returncode}")
-        return float(home.settings()["scale"])
+        return float(home.settings()["scale"]), game
     except Exception:
         game.screenshot("failure")
         sys.stderr.write(game.output())
@@ -389,7 +389,33 @@ def play_a_card(game, table, layout, look=True):
     raise Failure("the referee refused every card of the hand")
 
 
-def second_run(app, size, home, shots, scale):
+def resumed_as_saved(first, resumed):
+    """Whether the resumed table shows what the first run's table showed when it ended: the
+    human's hand and every seat's, each score row and each line of the log."""
+    start = first.start_line()
+    clients = start["clients"]
+    hands = {c: [] for c in clients}
+    for m in first.messages():
+        if m["name"] == "MSG_DEAL_CARD":
+            if all(len(h) == 13 for h in hands.values()):
+                hands = {c: [] for c in clients}
+            hands[m["var2"]].append(m["var1"])
+        elif m["name"] == "MSG_PLAY_CARD":
+            for hand in hands.values():
+                if m["var1"] in hand:
+                    hand.remove(m["var1"])
+        elif m["name"] == "MSG_KAARTEN_TERUG_BIJEEN":
+            hands = {c: [] for c in clients}
+    scores = [l["points"] for l in first.lines() if l.get("type") == "score"]
+    check(sorted(resumed["hands"][0]) == sorted(hands[clients[0]]),
+          f"the human's hand {resumed['hands'][0]} against {hands[clients[0]]}")
+    for seat in range(4):
+        check(sorted(resumed["hands"][seat]) == sorted(hands[clients[seat]]), f"seat {seat}'s hand")
+    check(resumed["score"] == scores, f"score rows {resumed['score']} against {scores}")
+    check(resumed["log"] == first.log_texts(), "the log as it was")
+
+
+def second_run(app, size, home, shots, scale, first):
     game = Game(app, size, home, shots, "second")
     try:
         game.wait_for_window()
@@ -398,10 +424,18 @@ def second_run(app, size, home, shots, scale):
         check(settings.get("playerName") == "Mieke", f"name kept: {settings}")
         check(settings.get("difficulty") == "EASY", f"difficulty kept: {settings}")
         check(float(settings.get("scale")) == scale, f"zoom kept: {settings}")
-        press_gold(game, "the Start button", game.start_line)
+        # The party that the first run left is offered, and played on where it was.
+        start_button = wait_for_gold(game, "the Start button")
+        press_gold(game, "the Start button", lambda: gold_button(game, away_from=start_button))
+        wait_for_gold(game, "Verder spelen", away_from=start_button)
+        game.wait_until_still()
+        game.screenshot("verder-spelen")
+        press_gold(game, "Verder spelen", lambda: [l for l in game.lines() if l.get("type") == "resumed"],
+                   away_from=start_button)
         start = game.start_line()
         check(start["names"][0] == "Mieke" and start["difficulty"] == "EASY", f"second start: {start}")
-        game.wait_for("the deal request", lambda: game.messages("MSG_SHOW_DEAL_BUTTON"), 60)
+        check(start["clients"] == first.start_line()["clients"], "the same seats")
+        resumed_as_saved(first, [l for l in game.lines() if l.get("type") == "resumed"][0])
         game.wait_until_still()
         game.screenshot("table-again")
     except Exception:
@@ -413,8 +447,8 @@ def second_run(app, size, home, shots, scale):
 
 
 def both_runs(app, screen, home, shots):
-    scale = first_run(app, screen, home, shots)
-    second_run(app, screen, home, shots, scale)
+    scale, first = first_run(app, screen, home, shots)
+    second_run(app, screen, home, shots, scale, first)
 
 
 if __name__ == "__main__":

@@ -114,6 +114,9 @@ public:
         return true;
     }
 
+    // What the app does with a resumed table: lays it out for the window it is shown in.
+    void layOutAgain() { context_->resizeWindow(context_->vc().stageWidth, context_->vc().stageHeight); }
+
     // Steps the clock, the bot playing and the keeper keeping, until the condition holds.
     bool runUntil(const std::function<bool()>& done)
     {

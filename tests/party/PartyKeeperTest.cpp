@@ -57,7 +57,7 @@ protected:
     std::size_t partyGames = 0;
 };
 
-TEST_F(Keeper, APartyLeftUnfinishedIsOfferedAfterStartAndPlaysOnWhereItWasLastSaved)
+TEST_F(Keeper, APartyLeftUnfinishedIsOfferedAfterStartAndPlaysOnWhereItWasLastSavedAgainAndAgain)
 {
     leaveAPartyUnfinished();
     PartyKeeper& next = newKeeper();
@@ -69,15 +69,25 @@ TEST_F(Keeper, APartyLeftUnfinishedIsOfferedAfterStartAndPlaysOnWhereItWasLastSa
     EXPECT_EQ(second.choice()->text(),
               QStringLiteral("Het vorige spel is nog niet uitgespeeld: er zijn 3 spelletjes gespeeld."));
 
-    KeptRun third(newKeeper(), store, 13);
+    KeptRun* watched = nullptr;
+    KeptRun third(newKeeper(&watched), store, 13);
+    watched = &third;
     ASSERT_TRUE(third.playOn());
     EXPECT_EQ(tableShown(third.context()), shownAtSave);
     EXPECT_EQ(keepers.back()->history().games().size(), partyGames);
-    // And the party goes on, kept as before.
+    // It goes on, laid out for its window as the app lays it out, and is kept as before.
+    third.layOutAgain();
     const QByteArray before = folder.files.at(SAVE);
     ASSERT_TRUE(third.playGames(partyGames + 1));
+    ASSERT_TRUE(third.runUntil([&] { return third.table().party()->currentGame()->rounds.size() > 2; }));
     EXPECT_NE(folder.files.at(SAVE), before);
     EXPECT_EQ(keepers.back()->history().games().size(), partyGames + 1);
+    watched = nullptr;
+
+    // And a party resumed once is resumed again.
+    KeptRun fourth(newKeeper(), store, 14);
+    ASSERT_TRUE(fourth.playOn());
+    EXPECT_EQ(tableShown(fourth.context()), shownAtSave);
 }
 
 TEST_F(Keeper, NieuwSpelStartsAfreshAndKeepsTheOldPartyInTheHistory)

@@ -77,13 +77,9 @@ bool touchCard(TableMain& table, const PlayerInput& input)
 
 bool window(TableContext& context, const PlayerInput& input)
 {
-    ViewConstants& vc = context.vc();
-    vc.stageWidth = input.values[0];
-    vc.stageHeight = input.values[1];
-    vc.fullScreenWidth = input.values[2];
-    vc.fullScreenHeight = input.values[3];
-    if (vc.MAIN != nullptr)
-        vc.MAIN->onStageResize();
+    context.vc().fullScreenWidth = input.values[2];
+    context.vc().fullScreenHeight = input.values[3];
+    context.resizeWindow(input.values[0], input.values[1]);
     return true;
 }
 

@@ -44,7 +44,6 @@ void PartyJournal::tableStarts()
     s.bevestiging = context_.settings().bevestiging();
     s.zoom = vc.zoomFactor();
     s.window = {vc.stageWidth, vc.stageHeight, vc.fullScreenWidth, vc.fullScreenHeight};
-    window_ = s.window;
     start_ = s;
     text_ = saveformat::headerText(ViewConstants::VERSION, s);
     hash_ = TranscriptHash();
@@ -55,14 +54,6 @@ void PartyJournal::note(const PlayerInput& input)
 {
     if (!start_)
         return;
-    if (input.kind == InputKind::Venster) {
-        // Every layout pass tells the window; only a new one is an input.
-        const std::array<double, 4> window{input.values[0], input.values[1], input.values[2],
-                                           input.values[3]};
-        if (window == window_)
-            return;
-        window_ = window;
-    }
     const TimedInput timed{now(), input};
     const bool move =
         input.kind == InputKind::Kaart && input.values[1] == static_cast<double>(scene::TouchPhase::Moved);

@@ -54,7 +54,6 @@ private:
     // The save's text up to its last kept input, and the hash of it.
     QByteArray text_;
     TranscriptHash hash_;
-    std::array<double, 4> window_{};
 };
 
 } // namespace tarvel

@@ -1,5 +1,6 @@
 #include "table/HeadlessStage.h"
 
+#include "base/InputJournal.h"
 #include "base/ViewConstants.h"
 #include "table/TableMain.h"
 
@@ -34,6 +35,9 @@ void HeadlessStageHost::onStageResize()
 
 void HeadlessStageHost::setWindowSize(double width, double height)
 {
+    // A window of a new size is an outside input, whatever the table makes of it.
+    const InputScope input(vc_.inputs);
+    input.take({InputKind::Venster, {width, height, vc_.fullScreenWidth, vc_.fullScreenHeight}});
     vc_.stageWidth = width;
     vc_.stageHeight = height;
     onStageResize();
