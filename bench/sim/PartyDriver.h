@@ -72,6 +72,8 @@ public:
     PartyRecorder& recorder() { return *recorder_; }
     std::uint64_t steps() const { return steps_; }
     std::uint64_t resumes() const { return resumes_; }
+    // The party's inputs as its save keeps them; none unless the party is to be resumed.
+    PartyJournal* journal() const { return journal_.get(); }
     // Saves the party, throws the table away and resumes the party from the save in a new one.
     void resume();
     // The party's virtual time in milliseconds.
