@@ -22,7 +22,8 @@ TEST(PartyDialogs, TheChoiceAnswersOnceAndTellsTheGamesPlayed)
     auto* choice = ctx.manager->addPopUp(std::make_unique<PopupVerderSpelen>(
         ctx.vc, *ctx.manager, 12, [&] { chosen << "verder"; }, [&] { chosen << "nieuw"; }));
     EXPECT_EQ(choice->text(), "Het vorige spel is nog niet uitgespeeld: er zijn 12 spelletjes gespeeld.");
-    EXPECT_EQ(QStringList({choice->verderLabel(), choice->nieuwLabel()}), QStringList({"Verder spelen", "Nieuw spel"}));
+    EXPECT_EQ(QStringList({choice->verderLabel(), choice->nieuwLabel()}),
+              QStringList({"Verder spelen", "Nieuw spel"}));
     choice->verder();
     choice->nieuw();
     EXPECT_EQ(chosen, QStringList{"verder"});
@@ -48,10 +49,12 @@ TEST(PartyDialogs, StatistiekenShowsTheHistorysNumbersInRowsAndLines)
     auto* shown = qobject_cast<PopupStatistieken*>(ctx.manager->shownPopup());
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->headings().size(), 7);
-    EXPECT_EQ(shown->rows(), (QVariantList{QStringList{"Er voor gaan, twee tegen twee", "3", "2", "5", "4", "12", "6"},
-                                           QStringList{"Abondance in een gekozen troef", "1", "0", "0", "0", "0", "15"}}));
-    EXPECT_EQ(shown->summary(), (QStringList{"Gespeelde spelletjes: 9", "Gemiddeld per spelletje: -1,3 punten",
-                                             "Beste partij: 14", "Slechtste partij: nog geen"}));
+    EXPECT_EQ(shown->rows(),
+              (QVariantList{QStringList{"Er voor gaan, twee tegen twee", "3", "2", "5", "4", "12", "6"},
+                            QStringList{"Abondance in een gekozen troef", "1", "0", "0", "0", "0", "15"}}));
+    EXPECT_EQ(shown->summary(),
+              (QStringList{"Gespeelde spelletjes: 9", "Gemiddeld per spelletje: -1,3 punten",
+                           "Beste partij: 14", "Slechtste partij: nog geen"}));
     shown->back();
     EXPECT_EQ(ctx.manager->shownPopup(), nullptr);
 }

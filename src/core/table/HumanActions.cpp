@@ -105,32 +105,7 @@ bool HumanActions::answer(Bid bid, int soort, const QString& aantal)
         popup->setGekozenSoort(soort);
     if (!aantal.isEmpty())
         popup->setAantalIndex(static_cast<int>(popup->aantalItems().indexOf(aantal)));
-    switch (bid) {
-    case Bid::Troel:
-        popup->troel();
-        break;
-    case Bid::Ja:
-        popup->ja();
-        break;
-    case Bid::Nee:
-        popup->nee();
-        break;
-    case Bid::Miserie:
-        popup->miserie();
-        break;
-    case Bid::OpenMiserie:
-        popup->openMiserie();
-        break;
-    case Bid::SoloSlim:
-        popup->soloSlim();
-        break;
-    case Bid::Solo:
-        popup->solo();
-        break;
-    case Bid::Abondance:
-        popup->abondance();
-        break;
-    }
+    popup->press(bid);
     return true;
 }
 

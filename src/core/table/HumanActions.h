@@ -4,6 +4,7 @@
 #pragma once
 
 #include "scene/Node.h"
+#include "ui/PopupQuestion.h"
 
 #include <QString>
 
@@ -17,7 +18,8 @@ class TableMain;
 
 class HumanActions {
 public:
-    enum class Bid { Troel, Ja, Nee, Miserie, OpenMiserie, SoloSlim, Solo, Abondance };
+    // The bidding popup's buttons.
+    using Bid = PopupQuestion::Knop;
     // Which legal card the human plays when a test lets it choose.
     // Winnen: the highest trump when it may be played, else the highest card.
     enum class Keuze { Laagste, Hoogste, Winnen };
