@@ -1,5 +1,5 @@
-// The statistics of the games played here: a row per contract, then the totals; it scrolls on
-// a small screen.
+// The statistics of the games played here: a name and a line of numbers per contract, then the
+// totals; it scrolls on a small screen.
 import QtQuick
 import QtQuick.Layouts
 
@@ -7,7 +7,7 @@ PopupLayout {
     id: dialog
     scrolls: true
     alignTop: true
-    readonly property int cellFontSize: dialog.popup.width < 600 ? Theme.fontSize - 6 : Theme.fontSize - 3
+    readonly property int detailFontSize: dialog.popup.width < 600 ? Theme.fontSize - 5 : Theme.fontSize - 3
 
     GameLabel {
         text: dialog.popup.title
@@ -15,47 +15,43 @@ PopupLayout {
         font.bold: true
         Layout.alignment: Qt.AlignHCenter
     }
-    GridLayout {
-        columns: dialog.popup.headings.length
-        columnSpacing: 10
-        rowSpacing: 4
-        Layout.alignment: Qt.AlignHCenter
+    // The contracts close together, then the totals: it all fits a phone's screen.
+    ColumnLayout {
+        spacing: 6
+        Layout.fillWidth: true
         Layout.maximumWidth: dialog.popup.width - 70
         Repeater {
-            model: dialog.popup.headings
-            GameLabel {
-                required property string modelData
-                required property int index
-                text: modelData
-                color: Theme.gold
-                font.pixelSize: dialog.cellFontSize
-                wrapMode: Text.WordWrap
-                horizontalAlignment: index === 0 ? Text.AlignLeft : Text.AlignRight
-                Layout.maximumWidth: index === 0 ? 220 : 90
+            model: dialog.popup.rows
+            ColumnLayout {
+                required property var modelData
+                spacing: 0
                 Layout.fillWidth: true
-            }
-        }
-        Repeater {
-            // Every cell of every row, row by row: the grid puts them in their columns.
-            model: [].concat(...dialog.popup.rows)
-            GameLabel {
-                required property string modelData
-                required property int index
-                text: modelData
-                font.pixelSize: dialog.cellFontSize
-                wrapMode: Text.WordWrap
-                horizontalAlignment: index % dialog.popup.headings.length === 0 ? Text.AlignLeft : Text.AlignRight
-                Layout.maximumWidth: index % dialog.popup.headings.length === 0 ? 220 : 90
-                Layout.fillWidth: true
+                GameLabel {
+                    text: modelData[0]
+                    color: Theme.gold
+                    font.bold: true
+                    font.pixelSize: dialog.detailFontSize + 2
+                    Layout.fillWidth: true
+                }
+                GameLabel {
+                    text: modelData[1]
+                    font.pixelSize: dialog.detailFontSize
+                    wrapMode: Text.WordWrap
+                    Layout.fillWidth: true
+                }
             }
         }
     }
-    Repeater {
-        model: dialog.popup.summary
-        GameLabel {
-            required property string modelData
-            text: modelData
-            Layout.alignment: Qt.AlignHCenter
+    ColumnLayout {
+        spacing: 4
+        Layout.alignment: Qt.AlignHCenter
+        Repeater {
+            model: dialog.popup.summary
+            GameLabel {
+                required property string modelData
+                text: modelData
+                Layout.alignment: Qt.AlignHCenter
+            }
         }
     }
     GameButton {

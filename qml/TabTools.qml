@@ -114,6 +114,20 @@ Item {
             onActivated: tabItem.tab.herschaal()
         }
 
+        // The statistics' row
+        GameButton {
+            id: btnStatistieken
+            // A row of its own before "Info", so that "Exit" stays the last control.
+            Layout.columnSpan: 3
+            text: tabItem.tab.statistiekenLabel
+            Layout.preferredWidth: tabItem.buttonWidth
+            Layout.preferredHeight: tabItem.rowHeight
+            font.pixelSize: tabItem.toolFontSize
+            leftPadding: 6
+            rightPadding: 6
+            onActivated: tabItem.tab.statistieken()
+        }
+
         // Row 4
         GameButton {
             id: btnInfo
@@ -150,16 +164,6 @@ Item {
             leftPadding: 6
             rightPadding: 6
             onActivated: tabItem.tab.exit()
-        }
-        GameButton {
-            id: btnStatistieken
-            text: tabItem.tab.statistiekenLabel
-            Layout.preferredWidth: tabItem.labelWidth
-            Layout.preferredHeight: tabItem.rowHeight
-            font.pixelSize: tabItem.toolFontSize
-            leftPadding: 6
-            rightPadding: 6
-            onActivated: tabItem.tab.statistieken()
         }
     }
 }

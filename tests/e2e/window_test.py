@@ -275,7 +275,8 @@ def first_run(app, size, home, shots):
         game.screenshot("tools")
         game.click(*layout.tools_switch(0))
         game.wait_for("bevestiging stored", lambda: home.settings().get("bevestiging") == "false", 30)
-        analytics_row = 3 if layout.zoom_offered else 2
+        # Info and the analytics switch come after the statistics' row.
+        analytics_row = 4 if layout.zoom_offered else 3
         game.click(*layout.tools_switch(analytics_row))
         game.wait_for("track stored", lambda: home.settings().get("track") == "true", 30)
         game.click(*layout.tab_button(1))
@@ -321,6 +322,12 @@ def bid_main_answer(game, table):
 def look_at_dialogs(game, layout, analytics_row):
     """Opens the dialogs of the tools and the log once each, for a look, and closes them."""
     game.click(*layout.tab_button(2))
+    game.wait_until_still()
+    game.click(*layout.tools_button(analytics_row - 1))  # "statistieken"
+    wait_for_gold(game, "the statistics")
+    game.wait_until_still()
+    game.screenshot("statistieken")
+    press_gold(game, "Ga terug")
     game.wait_until_still()
     game.click(*layout.tools_button(analytics_row))  # "Info"
     wait_for_gold(game, "the info panel")

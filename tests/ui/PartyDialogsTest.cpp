@@ -48,10 +48,14 @@ TEST(PartyDialogs, StatistiekenShowsTheHistorysNumbersInRowsAndLines)
     tools.statistieken();
     auto* shown = qobject_cast<PopupStatistieken*>(ctx.manager->shownPopup());
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->headings().size(), 7);
-    EXPECT_EQ(shown->rows(),
-              (QVariantList{QStringList{"Er voor gaan, twee tegen twee", "3", "2", "5", "4", "12", "6"},
-                            QStringList{"Abondance in een gekozen troef", "1", "0", "0", "0", "0", "15"}}));
+    EXPECT_EQ(
+        shown->rows(),
+        (QVariantList{QStringList{"Er voor gaan, twee tegen twee",
+                                  "Jij: 3 gespeeld, 2 gehaald. Computers: 5 gespeeld, 4 gehaald. Punten: 12 "
+                                  "gewonnen, 6 verloren."},
+                      QStringList{"Abondance in een gekozen troef",
+                                  "Jij: 1 gespeeld, 0 gehaald. Computers: 0 gespeeld, 0 gehaald. Punten: 0 "
+                                  "gewonnen, 15 verloren."}}));
     EXPECT_EQ(shown->summary(),
               (QStringList{"Gespeelde spelletjes: 9", "Gemiddeld per spelletje: -1,3 punten",
                            "Beste partij: 14", "Slechtste partij: nog geen"}));

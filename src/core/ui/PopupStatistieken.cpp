@@ -48,25 +48,20 @@ QString PopupStatistieken::contractName(const QString& mode)
     return mode;
 }
 
-QStringList PopupStatistieken::headings() const
-{
-    return {QStringLiteral("Spel"),
-            QStringLiteral("Jij gespeeld"),
-            QStringLiteral("Jij gehaald"),
-            QStringLiteral("Computers gespeeld"),
-            QStringLiteral("Computers gehaald"),
-            QStringLiteral("Punten gewonnen"),
-            QStringLiteral("Punten verloren")};
-}
-
 QVariantList PopupStatistieken::rows() const
 {
     QVariantList rows;
     for (const ContractStatistics& c : statistics_.contracts)
-        rows.append(QStringList{contractName(c.mode), QString::number(c.humanPlayed),
-                                QString::number(c.humanMade), QString::number(c.computersPlayed),
-                                QString::number(c.computersMade), QString::number(c.pointsWon),
-                                QString::number(c.pointsLost)});
+        rows.append(QStringList{
+            contractName(c.mode),
+            QStringLiteral("Jij: %1 gespeeld, %2 gehaald. Computers: %3 gespeeld, %4 gehaald. Punten: %5 "
+                           "gewonnen, %6 verloren.")
+                .arg(c.humanPlayed)
+                .arg(c.humanMade)
+                .arg(c.computersPlayed)
+                .arg(c.computersMade)
+                .arg(c.pointsWon)
+                .arg(c.pointsLost)});
     return rows;
 }
 

@@ -14,9 +14,7 @@ namespace tarvel {
 class PopupStatistieken : public Popup {
     Q_OBJECT
     Q_PROPERTY(QString title READ title CONSTANT)
-    // The column headings, the contract's first.
-    Q_PROPERTY(QStringList headings READ headings CONSTANT)
-    // One row per contract: its name and its six numbers, as texts in the headings' order.
+    // One entry per contract: its name, and a line with its numbers.
     Q_PROPERTY(QVariantList rows READ rows CONSTANT)
     // The lines under the table: games, average, best and worst party.
     Q_PROPERTY(QStringList summary READ summary CONSTANT)
@@ -30,7 +28,6 @@ public:
                       QObject* parent = nullptr);
 
     QString title() const { return TITLE; }
-    QStringList headings() const;
     QVariantList rows() const;
     QStringList summary() const;
     QString backLabel() const { return BACK_LABEL; }
