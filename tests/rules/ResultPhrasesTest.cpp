@@ -71,6 +71,7 @@ TEST(ResultPhrases, PointsCarryTheirSignAndTheWholeBannerReadsAsOneText)
     r.names = {"Speler", "Jan-01", "Jef-02", "Jos-03"};
     r.points = {6, 6, -18, 6};
     r.totals = {8, 4, -20, 8};
-    EXPECT_EQ(uitslagTekst(r), "Miserie. Jef-02 haalt het niet: 1 slag. Speler +6, totaal 8. Jan-01 +6, totaal 4. "
-                               "Jef-02 -18, totaal -20. Jos-03 +6, totaal 8.");
+    EXPECT_EQ(uitslagTekst(r),
+              "Miserie. Jef-02 haalt het niet: 1 slag. Speler +6, totaal 8. Jan-01 +6, totaal 4. "
+              "Jef-02 -18, totaal -20. Jos-03 +6, totaal 8.");
 }
