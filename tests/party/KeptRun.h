@@ -77,6 +77,13 @@ public:
         options.seed = seed;
         adopt(std::make_unique<TableContext>(options), nullptr);
     }
+    ~KeptRun()
+    {
+        if (context_)
+            keeper_.unwatch(*context_);
+    }
+    KeptRun(const KeptRun&) = delete;
+    KeptRun& operator=(const KeptRun&) = delete;
 
     TableOptions services() const
     {

@@ -32,6 +32,16 @@ PartyKeeper::~PartyKeeper()
         context_->vc().statistics = nullptr;
 }
 
+void PartyKeeper::unwatch(const TableContext& context)
+{
+    if (context_ != &context)
+        return;
+    if (context_->vc().statistics == this)
+        context_->vc().statistics = nullptr;
+    context_ = nullptr;
+    journal_ = nullptr;
+}
+
 void PartyKeeper::readSave()
 {
     const std::optional<QByteArray> bytes = folder_.read(SAVE_FILE);

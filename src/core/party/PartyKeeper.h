@@ -37,6 +37,8 @@ public:
 
     // The table now played, with its journal; the keeper watches it from now on.
     void watch(TableContext& context, PartyJournal& journal);
+    // The table goes before the keeper: if it is the watched one, the keeper lets go of it.
+    void unwatch(const TableContext& context);
     // After every turn of the clock and every input: whatever changed is kept.
     void afterChange();
     // How a write ended. A save that did not reach the disk is told once in the log, and tried
