@@ -26,10 +26,14 @@ struct ContractCase {
 inline std::vector<ContractCase> everyContract()
 {
     using V = TableVocabulary;
-    return {{V::MODE_2vs2, V::HARTEN, 0b0011, 0},       {V::MODE_1vs3, V::SCHOPPEN, 0b0100, 0},
-            {V::MODE_Troel, V::RUITEN, 0b1001, 0},      {V::MODE_MISERIE, V::GEEN_TROEF, 0b0010, 0},
-            {V::MODE_OPEN_MISERIE, V::GEEN_TROEF, 0b1000, 0}, {V::MODE_SOLO, V::KLAVEREN, 0b0001, 0},
-            {V::MODE_SOLOSLIM, V::HARTEN, 0b0100, 13},  {V::MODE_ABONDANCE_IN_TROEF, V::RUITEN, 0b0010, 10},
+    return {{V::MODE_2vs2, V::HARTEN, 0b0011, 0},
+            {V::MODE_1vs3, V::SCHOPPEN, 0b0100, 0},
+            {V::MODE_Troel, V::RUITEN, 0b1001, 0},
+            {V::MODE_MISERIE, V::GEEN_TROEF, 0b0010, 0},
+            {V::MODE_OPEN_MISERIE, V::GEEN_TROEF, 0b1000, 0},
+            {V::MODE_SOLO, V::KLAVEREN, 0b0001, 0},
+            {V::MODE_SOLOSLIM, V::HARTEN, 0b0100, 13},
+            {V::MODE_ABONDANCE_IN_TROEF, V::RUITEN, 0b0010, 10},
             {V::MODE_ABONDANCE_TROEF_KIEZEN, V::SCHOPPEN, 0b1000, 9}};
 }
 

@@ -72,7 +72,8 @@ TEST(Sampler, NeverDealsAWorldAgainstWhatTheSeatSaw)
                     dealt |= world.hands[i];
                 }
                 EXPECT_EQ(dealt, truth.hands[0] | truth.hands[1] | truth.hands[2] | truth.hands[3]);
-                EXPECT_EQ(world.hands[static_cast<std::size_t>(seat)], truth.hands[static_cast<std::size_t>(seat)]);
+                EXPECT_EQ(world.hands[static_cast<std::size_t>(seat)],
+                          truth.hands[static_cast<std::size_t>(seat)]);
                 EXPECT_EQ(world.trick, truth.trick);
                 EXPECT_EQ(world.leader, truth.leader);
             }

@@ -63,10 +63,11 @@ TEST(Solver, HandsTheRestToThePlayoutFromItsHorizon)
 TEST(Solver, KeepsOneOfCardsWithNothingBetweenThem)
 {
     const CardSet out = ALL_CARDS & ~bitOf(cardOf(4, 12));
-    const CardSet hand = bitOf(cardOf(4, 14)) | bitOf(cardOf(4, 13)) | bitOf(cardOf(4, 11)) | bitOf(cardOf(4, 9)) |
-                         bitOf(cardOf(1, 2));
+    const CardSet hand = bitOf(cardOf(4, 14)) | bitOf(cardOf(4, 13)) | bitOf(cardOf(4, 11)) |
+                         bitOf(cardOf(4, 9)) | bitOf(cardOf(1, 2));
     // The queen is gone: ace, king and jack play alike; the nine and the two are alone.
-    EXPECT_EQ(Solver::distinctCards(hand, out), bitOf(cardOf(4, 14)) | bitOf(cardOf(4, 9)) | bitOf(cardOf(1, 2)));
+    EXPECT_EQ(Solver::distinctCards(hand, out),
+              bitOf(cardOf(4, 14)) | bitOf(cardOf(4, 9)) | bitOf(cardOf(1, 2)));
 }
 
 } // namespace

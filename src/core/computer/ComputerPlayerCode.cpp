@@ -114,9 +114,10 @@ rules::ComputerLevel ComputerPlayerCode::level() const
     const QString& d = context_.vc.difficulty;
     if (sameText(d, ViewConstants::difficulty_EASY))
         return rules::ComputerLevel::Easy;
-    // The hard difficulty has no play of its own yet.
-    if (sameText(d, ViewConstants::difficulty_NORMAL) || sameText(d, ViewConstants::difficulty_HARD))
+    if (sameText(d, ViewConstants::difficulty_NORMAL))
         return rules::ComputerLevel::Normal;
+    if (sameText(d, ViewConstants::difficulty_HARD))
+        return rules::ComputerLevel::Hard;
     return rules::ComputerLevel::Unknown;
 }
 
@@ -179,6 +180,7 @@ void ComputerPlayerCode::msgNewGameListener(const RoomMessage& m)
     if (!v_constantsParty || v_constantsParty->players.size() != 4)
         return;
     const int troef = m.data.var(2).toInt();
+    aantalGeboden_ = m.data.var(8).toInt(0);
     V_Game* game = v_constantsParty->newGame(m.data.var(1).text(), troef);
     game->troef = troef;
     V_Team team1;

@@ -110,6 +110,8 @@ private:
     void msgNextPlayerListener(const RoomMessage& m);
     void nextPlayer(const QString& sPlayerID, Epoch game);
     V_card* kiesKaart(const rules::V_hand& kandidaten, const V_Game& game);
+    // The searching choice (ComputerPlayerCode_hard.cpp).
+    V_card* kiesKaartMoeilijk(const rules::V_hand& kandidaten, const V_Game& game);
     // The situation of this turn, filled in place in situatie_.
     const rules::SpelSituatie& spelSituatie(const V_Game& game);
     // The card is named by its place in the deck, so that the timer holding it stays small.
@@ -127,6 +129,8 @@ private:
     mutable V_Player* lastSeatFound_ = nullptr;
     int selfI_ = -1;
     bool msgShowDealButtonsBool = false;
+    // The tricks the current game's contract was bid for (an abondance's count).
+    int aantalGeboden_ = 0;
     Epoch dealEpoch_ = 0;
     Epoch gameEpoch_ = 0;
     PendingTimers timers_;

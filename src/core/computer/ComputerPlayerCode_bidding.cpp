@@ -17,8 +17,11 @@ void ComputerPlayerCode::msgVraagGaJeErvoorListener(const RoomMessage& m)
         return;
     const rules::BiedVraag vraag{m.data.var(2).text(), m.data.var(3).optionalText(), m.data.var(4).text(),
                                  m.data.var(5).text()};
+    // The searching player bids as the normal one until it weighs its answers itself.
+    const rules::ComputerLevel niveau =
+        level() == rules::ComputerLevel::Hard ? rules::ComputerLevel::Normal : level();
     const rules::BiedSituatie situatie{
-        level(), context_.iAantalErvoorgaanGeboden ? context_.iAantalErvoorgaanGeboden() : 0,
+        niveau, context_.iAantalErvoorgaanGeboden ? context_.iAantalErvoorgaanGeboden() : 0,
         context_.vc.huidigeTroef};
     const rules::BiedAntwoord antwoord =
         rules::beslisAntwoord(vraag, self_->cards, situatie, *context_.vc.random);

@@ -71,6 +71,8 @@ V_card* ComputerPlayerCode::kiesKaart(const rules::V_hand& kandidaten, const V_G
 {
     if (level() == rules::ComputerLevel::Easy)
         return rules::willekeurigeKaart(kandidaten, *context_.vc.random);
+    if (level() == rules::ComputerLevel::Hard && !kandidaten.empty())
+        return kiesKaartMoeilijk(kandidaten, game);
     // A difficulty the agent does not know still plays, or the table would wait on this seat.
     return kandidaten.empty()
                ? nullptr

@@ -98,11 +98,13 @@ void Sampler::followHints(Deal& d) const
         const DealtHandHint& hint = knowledge_.hints[static_cast<std::size_t>(s)];
         const CardSet dealt = d.world.hands[static_cast<std::size_t>(s)] | hint.played;
         if (hint.longSuit != 0)
-            give(d, s, suitMask(hint.longSuit), hint.longSuitAtLeast - countOf(dealt & suitMask(hint.longSuit)));
+            give(d, s, suitMask(hint.longSuit),
+                 hint.longSuitAtLeast - countOf(dealt & suitMask(hint.longSuit)));
         if (hint.highCardsAtMost >= 0) {
             CardSet low = 0;
             for (int suit = 1; suit <= SUITS; ++suit)
-                low |= suitMask(suit) & ((CardSet{1} << ((suit - 1) * SUIT_BITS + HIGH_CARD - LOWEST_VALUE)) - 1);
+                low |= suitMask(suit) &
+                       ((CardSet{1} << ((suit - 1) * SUIT_BITS + HIGH_CARD - LOWEST_VALUE)) - 1);
             const int high = countOf(dealt & ~low);
             const int room = std::max(0, hint.highCardsAtMost - high);
             give(d, s, low, d.need[static_cast<std::size_t>(s)] - room);
@@ -127,7 +129,8 @@ Position Sampler::sample(platform::Random& random) const
         int candidates = 0;
         int room = 0;
         for (int o = 0; o < SEATS; ++o)
-            if (d.need[static_cast<std::size_t>(o)] > 0 && (allowed_[static_cast<std::size_t>(o)] >> (suit - 1)) & 1) {
+            if (d.need[static_cast<std::size_t>(o)] > 0 &&
+                (allowed_[static_cast<std::size_t>(o)] >> (suit - 1)) & 1) {
                 order[static_cast<std::size_t>(candidates++)] = o;
                 room += d.need[static_cast<std::size_t>(o)];
             }

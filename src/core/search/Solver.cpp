@@ -58,7 +58,8 @@ std::uint64_t hashOf(const std::array<CardSet, SEATS>& hands, int leader)
     constexpr std::uint64_t K1 = 0xC2B2AE3D27D4EB4FULL;
     constexpr std::uint64_t K2 = 0x165667B19E3779F9ULL;
     constexpr std::uint64_t K3 = 0xD6E8FEB86659FD93ULL;
-    std::uint64_t h = hands[0] * K0 ^ hands[1] * K1 ^ hands[2] * K2 ^ hands[3] * K3 ^ static_cast<std::uint64_t>(leader);
+    std::uint64_t h =
+        hands[0] * K0 ^ hands[1] * K1 ^ hands[2] * K2 ^ hands[3] * K3 ^ static_cast<std::uint64_t>(leader);
     h ^= h >> 29;
     h *= K1;
     return h ^ (h >> 32);
@@ -128,8 +129,8 @@ int quickTricks(const Position& p, const Contract& c)
 } // namespace
 
 Solver::Solver(const Contract& contract, int tableBits)
-    : contract_(contract), wantsTricks_(contract.declaringWantsTricks()),
-      table_(std::size_t{1} << tableBits), mask_((std::uint64_t{1} << tableBits) - 1)
+    : contract_(contract), wantsTricks_(contract.declaringWantsTricks()), table_(std::size_t{1} << tableBits),
+      mask_((std::uint64_t{1} << tableBits) - 1)
 {
 }
 

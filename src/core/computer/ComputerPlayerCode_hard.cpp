@@ -1,0 +1,73 @@
+// The searching agent's choice of a card: what the seat knows goes to the search, whose card is
+// played only if the table's referee would take it from this hand now.
+#include "computer/ComputerPlayerCode.h"
+
+#include "base/V_constants.h"
+#include "base/ViewConstants.h"
+#include "cards/Deck.h"
+#include "cards/V_card.h"
+#include "computer/SeatKnowledge.h"
+#include "rules/Referee.h"
+#include "search/CardSearch.h"
+
+#include "platform/Random.h"
+
+#include <cmath>
+
+namespace tarvel {
+
+namespace {
+
+// The cards of the hand the table's referee accepts in this turn.
+search::CardSet refereeCards(const rules::V_hand& hand, const V_Round& slag, bool eersteSlag, const V_Game& game)
+{
+    rules::RefereeInput in;
+    in.gameExists = true;
+    in.mode = game.mode;
+    in.troef = game.troef;
+    in.firstTrick = eersteSlag;
+    if (!slag.cards.empty())
+        in.ledSuit = slag.cards.front()->soort;
+    in.cardIsOwn = true;
+    in.ownersTurn = true;
+    for (const V_card* kaart : hand)
+        in.ownerHand.add(kaart->soort);
+    search::CardSet allowed = 0;
+    for (const V_card* kaart : hand) {
+        in.card = {kaart->soort, kaart->value};
+        if (rules::mayPlay(in))
+            allowed |= search::bitOf(search::cardOf(*kaart));
+    }
+    return allowed;
+}
+
+// A seed of 53 bits from one draw, so that the search's own draws follow from the table's.
+std::uint64_t seedFrom(platform::Random& random)
+{
+    constexpr double SEED_RANGE = 9007199254740992.0; // 2^53
+    return static_cast<std::uint64_t>(std::floor(random.next() * SEED_RANGE));
+}
+
+} // namespace
+
+V_card* ComputerPlayerCode::kiesKaartMoeilijk(const rules::V_hand& kandidaten, const V_Game& game)
+{
+    const V_Round* slag = game.currentRound();
+    if (!context_.v.deck || !slag)
+        return kandidaten.front();
+    search::CardSet allowed = 0;
+    for (const V_card* kaart : kandidaten)
+        allowed |= search::bitOf(search::cardOf(*kaart));
+    // The candidates are the referee's cards; a hand the referee leaves nothing keeps them all.
+    const search::CardSet referee = refereeCards(self_->cards, *slag, game.rounds.size() == 1, game);
+    if ((allowed & referee) != 0)
+        allowed &= referee;
+    const search::Knowledge kennis = seatKnowledge(game, *self_, *context_.v.deck, aantalGeboden_);
+    const search::CardChoice keuze = search::chooseCard(kennis, allowed, seedFrom(*context_.vc.random));
+    for (V_card* kaart : kandidaten)
+        if (search::cardOf(*kaart) == keuze.card)
+            return kaart;
+    return kandidaten.front();
+}
+
+} // namespace tarvel
