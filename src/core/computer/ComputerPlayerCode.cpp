@@ -30,7 +30,7 @@ ComputerPlayerCode::~ComputerPlayerCode()
              {V_constants::MSG_DEAL_CARD, V_constants::MSG_SET_TROEF, V_constants::MSG_KAARTEN_VERDEELD,
               V_constants::MSG_VRAAG_GA_JE_ERVOOR, V_constants::MSG_NEW_GAME, V_constants::MSG_NEXT_PLAYER,
               V_constants::MSG_PLAY_CARD, V_constants::MSG_SHOW_DEAL_BUTTON,
-              V_constants::MSG_KAARTEN_TERUG_BIJEEN})
+              V_constants::MSG_KAARTEN_TERUG_BIJEEN, V_constants::MSG_ANTWOORD_GA_JE_ERVOOR})
             r->removeEventListener(name, this);
     }
     if (context_.v.deck == ownDeck_.get())
@@ -94,6 +94,7 @@ void ComputerPlayerCode::subscribe()
     listen<&ComputerPlayerCode::msgShowDealButtons>(*r, V_constants::MSG_SHOW_DEAL_BUTTON);
     // Last, so that the listeners the table relies on keep their order.
     listen<&ComputerPlayerCode::msgKaartenTerugBijeenListener>(*r, V_constants::MSG_KAARTEN_TERUG_BIJEEN);
+    listen<&ComputerPlayerCode::msgAntwoordGaJeErvoorListener>(*r, V_constants::MSG_ANTWOORD_GA_JE_ERVOOR);
 }
 
 Room* ComputerPlayerCode::room() const
@@ -160,6 +161,8 @@ void ComputerPlayerCode::msgKaartenVerdeeldListener(const RoomMessage&)
 {
     ++dealEpoch_;
     ++gameEpoch_;
+    vragenDezeDeal_ = 0;
+    gegeven_.clear();
     if (!self_ || !context_.v.deck)
         return;
     self_->cards.clear();
@@ -172,6 +175,8 @@ void ComputerPlayerCode::msgKaartenTerugBijeenListener(const RoomMessage&)
 {
     ++dealEpoch_;
     ++gameEpoch_;
+    vragenDezeDeal_ = 0;
+    gegeven_.clear();
 }
 
 void ComputerPlayerCode::msgNewGameListener(const RoomMessage& m)

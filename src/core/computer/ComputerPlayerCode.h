@@ -4,6 +4,7 @@
 
 #include "base/Constants.h"
 #include "computer/ComputerContext.h"
+#include "computer/HardBidding.h"
 #include "computer/PendingTimers.h"
 #include "rules/CardChoice.h"
 #include "records/V_Party.h"
@@ -104,6 +105,8 @@ private:
 
     // The bidding (ComputerPlayerCode_bidding.cpp).
     void msgVraagGaJeErvoorListener(const RoomMessage& m);
+    // Every answer of the round, for the searching player to read the hands from.
+    void msgAntwoordGaJeErvoorListener(const RoomMessage& m);
     void stuurAntwoord(const QString& message, const rules::BiedAntwoord& antwoord, Epoch deal);
 
     // The turn (ComputerPlayerCode_turn.cpp).
@@ -112,6 +115,8 @@ private:
     V_card* kiesKaart(const rules::V_hand& kandidaten, const V_Game& game);
     // The searching choice (ComputerPlayerCode_hard.cpp).
     V_card* kiesKaartMoeilijk(const rules::V_hand& kandidaten, const V_Game& game);
+    // The seed of one search, drawn from the table's random source.
+    std::uint64_t zoekZaad();
     // The situation of this turn, filled in place in situatie_.
     const rules::SpelSituatie& spelSituatie(const V_Game& game);
     // The card is named by its place in the deck, so that the timer holding it stays small.
@@ -131,6 +136,10 @@ private:
     bool msgShowDealButtonsBool = false;
     // The tricks the current game's contract was bid for (an abondance's count).
     int aantalGeboden_ = 0;
+    // The round since the last deal: questions seen, the seat asked first, the answers given.
+    int vragenDezeDeal_ = 0;
+    int gever_ = 0;
+    std::vector<GegevenAntwoord> gegeven_;
     Epoch dealEpoch_ = 0;
     Epoch gameEpoch_ = 0;
     PendingTimers timers_;

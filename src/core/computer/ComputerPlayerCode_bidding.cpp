@@ -4,6 +4,7 @@
 
 #include "base/V_constants.h"
 #include "base/ViewConstants.h"
+#include "computer/HardBidding.h"
 #include "rules/ComputerBidding.h"
 #include "union/Room.h"
 #include "union/SharedText.h"
@@ -13,22 +14,37 @@ namespace tarvel {
 void ComputerPlayerCode::msgVraagGaJeErvoorListener(const RoomMessage& m)
 {
     QString made;
+    // The first seat asked after a deal is its dealer.
+    if (vragenDezeDeal_++ == 0)
+        if (const V_Player* gevraagd = getClientPlayer(m.data.var(1).textIn(made)))
+            gever_ = gevraagd->i;
     if (!self_ || !sameClientID(m.data.var(1).textIn(made), selfID_))
         return;
     const rules::BiedVraag vraag{m.data.var(2).text(), m.data.var(3).optionalText(), m.data.var(4).text(),
                                  m.data.var(5).text()};
-    // The searching player bids as the normal one until it weighs its answers itself.
-    const rules::ComputerLevel niveau =
-        level() == rules::ComputerLevel::Hard ? rules::ComputerLevel::Normal : level();
-    const rules::BiedSituatie situatie{
-        niveau, context_.iAantalErvoorgaanGeboden ? context_.iAantalErvoorgaanGeboden() : 0,
-        context_.vc.huidigeTroef};
-    const rules::BiedAntwoord antwoord =
-        rules::beslisAntwoord(vraag, self_->cards, situatie, *context_.vc.random);
+    const int ervoorgaan = context_.iAantalErvoorgaanGeboden ? context_.iAantalErvoorgaanGeboden() : 0;
+    rules::BiedAntwoord antwoord;
+    if (level() == rules::ComputerLevel::Hard && context_.v.deck) {
+        const MoeilijkBieden bieden{vraag, selfI_, gever_, gegeven_, ervoorgaan, context_.vc.huidigeTroef};
+        antwoord = moeilijkAntwoord(bieden, self_->cards, *context_.v.deck, zoekZaad());
+    } else {
+        const rules::BiedSituatie situatie{level(), ervoorgaan, context_.vc.huidigeTroef};
+        antwoord = rules::beslisAntwoord(vraag, self_->cards, situatie, *context_.vc.random);
+    }
     const Epoch deal = dealEpoch_;
     timers_.singleShot(delay(ANSWER_DELAY), [this, antwoord, deal] {
         stuurAntwoord(V_constants::MSG_ANTWOORD_GA_JE_ERVOOR, antwoord, deal);
     });
+}
+
+void ComputerPlayerCode::msgAntwoordGaJeErvoorListener(const RoomMessage& m)
+{
+    QString made;
+    const V_Player* speler = getClientPlayer(m.data.var(5).textIn(made));
+    if (!speler)
+        return;
+    gegeven_.push_back({speler->i, m.data.var(1).text(), m.data.var(2).text(), m.data.var(3).toInt(),
+                        m.data.var(4).toInt(-1)});
 }
 
 void ComputerPlayerCode::stuurAntwoord(const QString& message, const rules::BiedAntwoord& antwoord,

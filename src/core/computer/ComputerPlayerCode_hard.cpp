@@ -19,7 +19,8 @@ namespace tarvel {
 namespace {
 
 // The cards of the hand the table's referee accepts in this turn.
-search::CardSet refereeCards(const rules::V_hand& hand, const V_Round& slag, bool eersteSlag, const V_Game& game)
+search::CardSet refereeCards(const rules::V_hand& hand, const V_Round& slag, bool eersteSlag,
+                             const V_Game& game)
 {
     rules::RefereeInput in;
     in.gameExists = true;
@@ -41,14 +42,14 @@ search::CardSet refereeCards(const rules::V_hand& hand, const V_Round& slag, boo
     return allowed;
 }
 
-// A seed of 53 bits from one draw, so that the search's own draws follow from the table's.
-std::uint64_t seedFrom(platform::Random& random)
-{
-    constexpr double SEED_RANGE = 9007199254740992.0; // 2^53
-    return static_cast<std::uint64_t>(std::floor(random.next() * SEED_RANGE));
-}
-
 } // namespace
+
+std::uint64_t ComputerPlayerCode::zoekZaad()
+{
+    // 53 bits from one draw, so that the search's own draws follow from the table's.
+    constexpr double SEED_RANGE = 9007199254740992.0; // 2^53
+    return static_cast<std::uint64_t>(std::floor(context_.vc.random->next() * SEED_RANGE));
+}
 
 V_card* ComputerPlayerCode::kiesKaartMoeilijk(const rules::V_hand& kandidaten, const V_Game& game)
 {
@@ -63,7 +64,7 @@ V_card* ComputerPlayerCode::kiesKaartMoeilijk(const rules::V_hand& kandidaten, c
     if ((allowed & referee) != 0)
         allowed &= referee;
     const search::Knowledge kennis = seatKnowledge(game, *self_, *context_.v.deck, aantalGeboden_);
-    const search::CardChoice keuze = search::chooseCard(kennis, allowed, seedFrom(*context_.vc.random));
+    const search::CardChoice keuze = search::chooseCard(kennis, allowed, zoekZaad());
     for (V_card* kaart : kandidaten)
         if (search::cardOf(*kaart) == keuze.card)
             return kaart;

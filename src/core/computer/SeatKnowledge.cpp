@@ -75,8 +75,8 @@ void readTricks(Knowledge& k, const V_Game& game, CardSet& played, std::array<Ca
             p.cardsInTrick = static_cast<std::uint8_t>(count);
             continue;
         }
-        const int winner = seatOf(*round.cards[static_cast<std::size_t>(
-            rules::winningCardIndexOf(round.cards, k.contract.troef))]);
+        const int winner = seatOf(
+            *round.cards[static_cast<std::size_t>(rules::winningCardIndexOf(round.cards, k.contract.troef))]);
         ++(k.contract.isDeclaring(winner) ? p.declaringTricks : p.otherTricks);
         ++p.tricksPlayed;
         p.leader = static_cast<std::uint8_t>(winner);
@@ -124,9 +124,8 @@ search::Knowledge seatKnowledge(const V_Game& game, const V_Player& self, const 
     // In troel the ace of trumps leads the first trick; its holder's partner was dealt the other
     // three aces.
     if (k.contract.troel) {
-        const int aceHolder = !game.rounds.empty() && !game.rounds[0].cards.empty()
-                                  ? seatOf(*game.rounds[0].cards[0])
-                                  : self.i;
+        const int aceHolder =
+            !game.rounds.empty() && !game.rounds[0].cards.empty() ? seatOf(*game.rounds[0].cards[0]) : self.i;
         for (int s = 0; s < SEATS; ++s)
             if (k.contract.isDeclaring(s) && s != aceHolder && s != self.i)
                 for (int soort = 1; soort <= SUITS; ++soort)

@@ -34,14 +34,16 @@ Window windowOf(const Contract& c, int seat)
 int horizonOf(const Knowledge& k, const SearchLimits& limits)
 {
     const int inHand = countOf(k.position.hands[static_cast<std::size_t>(k.seat)]);
-    if (inHand <= limits.exactFromCards)
+    const int exact = k.contract.endsOnDeclaringTrick ? limits.exactFromCardsMiserie : limits.exactFromCards;
+    if (inHand <= exact)
         return TRICKS;
     return std::min(TRICKS, k.position.tricksPlayed + limits.tricksAhead);
 }
 
 } // namespace
 
-CardChoice chooseCard(const Knowledge& knowledge, CardSet allowed, std::uint64_t seed, const SearchLimits& limits)
+CardChoice chooseCard(const Knowledge& knowledge, CardSet allowed, std::uint64_t seed,
+                      const SearchLimits& limits)
 {
     CardChoice choice;
     const Position& known = knowledge.position;
@@ -61,6 +63,7 @@ CardChoice chooseCard(const Knowledge& knowledge, CardSet allowed, std::uint64_t
     platform::SeededRandom random(seed);
     Solver solver(knowledge.contract, limits.tableBits);
     solver.setHorizon(horizonOf(knowledge, limits));
+    solver.setNodeLimit(limits.nodesPerSolve);
     const Window w = windowOf(knowledge.contract, knowledge.seat);
     std::array<double, 64> total{};
     for (int i = 0; i < limits.worlds; ++i) {

@@ -16,7 +16,11 @@ struct SearchLimits {
     // With at most this many cards in the seat's hand the search goes to the end of the game;
     // with more, it looks `tricksAhead` tricks ahead and plays the rest out by the playout.
     int exactFromCards = 8;
+    // Miserie has to be proved against every defence, which takes longer.
+    int exactFromCardsMiserie = 5;
     int tricksAhead = 2;
+    // Positions one solve may search before the playout decides the tricks not yet begun.
+    std::uint64_t nodesPerSolve = 40000;
     int tableBits = 16;
 };
 

@@ -139,6 +139,13 @@ void Solver::newWorld()
     ++generation_;
 }
 
+void Solver::setContract(const Contract& contract)
+{
+    contract_ = contract;
+    wantsTricks_ = contract.declaringWantsTricks();
+    newWorld();
+}
+
 CardSet Solver::distinctCards(CardSet legal, CardSet out)
 {
     CardSet kept = 0;
@@ -177,6 +184,7 @@ int Solver::orderedMoves(const Position& p, Card hint, std::array<Card, TRICKS>&
 
 int Solver::solve(const Position& p, int lo, int hi)
 {
+    solveStart_ = nodes_;
     return search(p, lo, hi);
 }
 
@@ -193,7 +201,7 @@ int Solver::search(const Position& p, int alpha, int beta)
     if (least >= beta)
         return least;
 
-    if (p.cardsInTrick == 0 && p.tricksPlayed >= horizon_)
+    if (p.cardsInTrick == 0 && (p.tricksPlayed >= horizon_ || nodes_ - solveStart_ > nodeLimit_))
         return playOut(p, contract_);
 
     Entry* entry = nullptr;

@@ -18,6 +18,8 @@ public:
 
     // Forgets every position: the next solve is about other hands.
     void newWorld();
+    // Plays another contract from now on, forgetting every position.
+    void setContract(const Contract& contract);
     // From the start of this trick (0 to 13) on the game is played out by the playout's rules
     // instead of searched; 13, the default, searches to the end.
     void setHorizon(int tricksPlayed)
@@ -30,6 +32,10 @@ public:
     // The declaring side's tricks at the end of the game when both sides play their best from p
     // on: exact when strictly between lo and hi, else at most lo or at least hi.
     int solve(const Position& p, int lo, int hi);
+
+    // A solve that has searched this many positions plays every trick it has not yet begun out
+    // by the playout: a bound on the work that does not depend on the machine.
+    void setNodeLimit(std::uint64_t nodes) { nodeLimit_ = nodes; }
 
     // Positions searched since the solver was made.
     std::uint64_t nodes() const { return nodes_; }
@@ -62,6 +68,8 @@ private:
     std::uint64_t mask_;
     std::uint32_t generation_ = 1;
     int horizon_ = TRICKS;
+    std::uint64_t nodeLimit_ = UINT64_MAX;
+    std::uint64_t solveStart_ = 0;
     std::uint64_t nodes_ = 0;
 };
 

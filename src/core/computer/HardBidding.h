@@ -1,0 +1,40 @@
+// The searching computer player's answer in the bidding: every answer the table still allows is
+// weighed by the points of the contract it leads to, over deals of the unseen cards that fit the
+// answers given so far, and the best is given, with the fields every computer player sends.
+#pragma once
+
+#include "rules/ComputerBidding.h"
+#include "rules/V_hand.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace tarvel {
+
+class V_Deck;
+
+// An answer given earlier in this round, as the room carried it.
+struct GegevenAntwoord {
+    int seat = -1;
+    QString antwoord;
+    QString aantal;
+    int laatsteKaartSoort = 0;
+    int soort = -1;
+};
+
+struct MoeilijkBieden {
+    rules::BiedVraag vraag;
+    int seat = 0;
+    // The seat asked first, the dealer; the seat after it leads the first trick.
+    int dealer = 0;
+    std::vector<GegevenAntwoord> eerder;
+    int iAantalErvoorgaanGeboden = 0;
+    int huidigeTroef = 0;
+};
+
+rules::BiedAntwoord moeilijkAntwoord(const MoeilijkBieden& in, const rules::V_hand& hand, V_Deck& deck,
+                                     std::uint64_t seed);
+
+} // namespace tarvel
