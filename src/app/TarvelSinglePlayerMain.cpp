@@ -11,6 +11,7 @@
 #include "TableTranscript.h"
 #include "TableViewModel.h"
 #include "base/InputJournal.h"
+#include "ThreadDecisionRunner.h"
 #include "base/ViewConstants.h"
 #include "platform/IniKeyValueStore.h"
 #include "settings/SaveSettings.h"
@@ -184,6 +185,10 @@ TableOptions TarvelSinglePlayerMain::tableServices()
     TableOptions options;
     options.wallClock = &wallClock_;
     options.store = store_.get();
+    // One runner for every table of the run: a resumed table takes over from the fresh one.
+    if (!searches_)
+        searches_ = std::make_unique<ThreadDecisionRunner>();
+    options.decisionRunner = searches_.get();
     analytics_->useFor(options);
     return options;
 }
@@ -234,6 +239,8 @@ void TarvelSinglePlayerMain::showTable(std::unique_ptr<TableContext> context,
     // A resumed table is at the game already.
     decodeAtlasPastJoin();
     clock_ = std::make_unique<QtClockDriver>(context_->scheduler(), context_->tweener());
+    // A search's card is played at the time it comes back, not at the clock's last step.
+    searches_->setBeforeDone([this] { clock_->catchUp(); });
     connect(clock_.get(), &QtClockDriver::advanced, this, &TarvelSinglePlayerMain::onClockAdvanced);
     emit tableChanged();
 }

@@ -31,6 +31,7 @@ class PartyKeeping;
 class QtClockDriver;
 class TableContext;
 class TableTranscript;
+class ThreadDecisionRunner;
 
 class TarvelSinglePlayerMain : public QObject, public StageHost {
     Q_OBJECT
@@ -112,6 +113,8 @@ private:
     std::unique_ptr<platform::KeyValueStore> store_;
     platform::SystemWallClock wallClock_;
     std::unique_ptr<AnalyticsSetup> analytics_;
+    // Outlives the table, whose computer players hand it their searches.
+    std::unique_ptr<ThreadDecisionRunner> searches_;
     std::unique_ptr<TableContext> context_;
     std::unique_ptr<PartyKeeping> keeping_;
     std::unique_ptr<TableTranscript> transcript_;

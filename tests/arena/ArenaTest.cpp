@@ -52,7 +52,8 @@ TEST(Arena, GivesTheSameFiguresOnAnyNumberOfThreads)
     // The last line is the JSON the tool promises.
     const QByteArray text = report(one);
     const QByteArray last = text.trimmed().split('\n').last();
-    EXPECT_TRUE(last.startsWith("{\"deals\":3,\"a\":\"HARD\",\"b\":\"NORMAL\",\"diff\":")) << last.constData();
+    EXPECT_TRUE(last.startsWith("{\"deals\":3,\"a\":\"HARD\",\"b\":\"NORMAL\",\"diff\":"))
+        << last.constData();
     EXPECT_TRUE(last.contains("\"ciLow\":") && last.contains("\"p99Ms\":"));
 }
 

@@ -6,7 +6,8 @@ namespace {
 const char* const NAMES[] = {"Jan-01", "Jef-02", "Jos-03"};
 }
 
-AgentTable::AgentTable(QString difficulty, double speed, std::uint64_t seed) : random({}, seed), speed(speed)
+AgentTable::AgentTable(QString difficulty, double speed, std::uint64_t seed, DecisionRunner* runner)
+    : random({}, seed), speed(speed)
 {
     vc.scheduler = &scheduler;
     vc.random = &random;
@@ -17,12 +18,15 @@ AgentTable::AgentTable(QString difficulty, double speed, std::uint64_t seed) : r
             std::make_unique<Client>(QStringLiteral("ID-computer-%1").arg(seat));
     // As the game seats them: the agents first, then the room, the four joins and the table start.
     for (int n = 1; n < 4; ++n) {
-        ComputerContext context{vc, v, [this] { return this->speed; },
+        ComputerContext context{vc,
+                                v,
+                                [this] { return this->speed; },
                                 [this] { return iAantalErvoorgaanGeboden; },
                                 [this] {
                                     return std::vector<IClient*>{clients[0].get(), clients[1].get(),
                                                                  clients[2].get(), clients[3].get()};
-                                }};
+                                },
+                                runner};
         agents.push_back(std::make_unique<ComputerPlayerCode>(
             QString::number(n), clients[static_cast<std::size_t>(n)].get(), NAMES[n - 1], context));
     }

@@ -43,7 +43,7 @@ public:
     using Hands = std::array<std::vector<QString>, 4>;
 
     explicit AgentTable(QString difficulty = ViewConstants::difficulty_NORMAL, double speed = 1,
-                        std::uint64_t seed = 0);
+                        std::uint64_t seed = 0, DecisionRunner* runner = nullptr);
     AgentTable(const AgentTable&) = delete;
     AgentTable& operator=(const AgentTable&) = delete;
 

@@ -1,5 +1,6 @@
 // What a computer agent is handed by the table that seats it: the two registries, the speed
-// setting, the table master's count of seats going along, and the four seats' clients.
+// setting, the table master's count of seats going along, the four seats' clients, and where a
+// search runs.
 #pragma once
 
 #include <functional>
@@ -7,6 +8,7 @@
 
 namespace tarvel {
 
+class DecisionRunner;
 class IClient;
 struct ViewConstants;
 struct V_constants;
@@ -17,6 +19,7 @@ struct ComputerContext {
     std::function<double()> snelheid;                   // the speed setting, 1..4
     std::function<int()> iAantalErvoorgaanGeboden;      // read from the table master when needed
     std::function<std::vector<IClient*>()> seatClients; // SELF, COMPUTER1..3 in seat order
+    DecisionRunner* runner = nullptr;                   // none: the search runs at once
 };
 
 } // namespace tarvel

@@ -10,10 +10,12 @@
 #include "records/V_Party.h"
 #include "rules/ComputerLevel.h"
 #include "rules/V_hand.h"
+#include "search/CardSet.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -113,10 +115,16 @@ private:
     void msgNextPlayerListener(const RoomMessage& m);
     void nextPlayer(const QString& sPlayerID, Epoch game);
     V_card* kiesKaart(const rules::V_hand& kandidaten, const V_Game& game);
-    // The searching choice (ComputerPlayerCode_hard.cpp).
-    V_card* kiesKaartMoeilijk(const rules::V_hand& kandidaten, const V_Game& game);
+    // The searching choice (ComputerPlayerCode_hard.cpp): the card is played after the delay or
+    // once the search is done, whichever comes last.
+    void zoekKaart(const V_Game& game, double vertraging, Epoch epoch);
+    void legGezochteKaart(search::Card kaart, Epoch game);
     // The seed of one search, drawn from the table's random source.
     std::uint64_t zoekZaad();
+    // Runs `work` (which reads only what it holds) where the runner says, and `act` with its
+    // result on the table's thread once the delay has passed too.
+    template <typename T, typename Work, typename Act> void beslisEnDoe(double delayMs, Work work, Act act);
+    void runDecision(std::function<void()> work, std::function<void()> done);
     // The situation of this turn, filled in place in situatie_.
     const rules::SpelSituatie& spelSituatie(const V_Game& game);
     // The card is named by its place in the deck, so that the timer holding it stays small.
@@ -149,6 +157,37 @@ private:
     rules::SpelSituatie situatie_;
     // The game whose contract and sides situatie_ holds.
     std::optional<Epoch> situatieGame_;
+    // Searches that come back after the agent has gone find it gone.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
+
+// A searched decision waiting for its moment and for its search.
+template <typename T> struct PendingDecision {
+    bool due = false;
+    bool ready = false;
+    T value{};
+};
+
+template <typename T, typename Work, typename Act>
+void ComputerPlayerCode::beslisEnDoe(double delayMs, Work work, Act act)
+{
+    auto pending = std::make_shared<PendingDecision<T>>();
+    const auto actWhenBoth = [pending, act] {
+        if (pending->due && pending->ready)
+            act(pending->value);
+    };
+    timers_.singleShot(delayMs, [pending, actWhenBoth] {
+        pending->due = true;
+        actWhenBoth();
+    });
+    const std::weak_ptr<bool> alive = alive_;
+    runDecision([pending, work] { pending->value = work(); },
+                [pending, alive, actWhenBoth] {
+                    if (alive.expired())
+                        return;
+                    pending->ready = true;
+                    actWhenBoth();
+                });
+}
 
 } // namespace tarvel

@@ -4,7 +4,9 @@
 
 #include "base/V_constants.h"
 #include "base/ViewConstants.h"
+#include "cards/V_card.h"
 #include "computer/HardBidding.h"
+#include "computer/SeatKnowledge.h"
 #include "rules/ComputerBidding.h"
 #include "union/Room.h"
 #include "union/SharedText.h"
@@ -23,15 +25,23 @@ void ComputerPlayerCode::msgVraagGaJeErvoorListener(const RoomMessage& m)
     const rules::BiedVraag vraag{m.data.var(2).text(), m.data.var(3).optionalText(), m.data.var(4).text(),
                                  m.data.var(5).text()};
     const int ervoorgaan = context_.iAantalErvoorgaanGeboden ? context_.iAantalErvoorgaanGeboden() : 0;
-    rules::BiedAntwoord antwoord;
-    if (level() == rules::ComputerLevel::Hard && context_.v.deck) {
-        const MoeilijkBieden bieden{vraag, selfI_, gever_, gegeven_, ervoorgaan, context_.vc.huidigeTroef};
-        antwoord = moeilijkAntwoord(bieden, self_->cards, *context_.v.deck, zoekZaad());
-    } else {
-        const rules::BiedSituatie situatie{level(), ervoorgaan, context_.vc.huidigeTroef};
-        antwoord = rules::beslisAntwoord(vraag, self_->cards, situatie, *context_.vc.random);
-    }
     const Epoch deal = dealEpoch_;
+    if (level() == rules::ComputerLevel::Hard) {
+        const MoeilijkBieden bieden{vraag, selfI_, gever_, gegeven_, ervoorgaan, context_.vc.huidigeTroef};
+        search::CardSet hand = 0;
+        for (const V_card* kaart : self_->cards)
+            hand |= search::bitOf(search::cardOf(*kaart));
+        const std::uint64_t zaad = zoekZaad();
+        beslisEnDoe<rules::BiedAntwoord>(
+            delay(ANSWER_DELAY), [bieden, hand, zaad] { return moeilijkAntwoord(bieden, hand, zaad); },
+            [this, deal](const rules::BiedAntwoord& antwoord) {
+                stuurAntwoord(V_constants::MSG_ANTWOORD_GA_JE_ERVOOR, antwoord, deal);
+            });
+        return;
+    }
+    const rules::BiedSituatie situatie{level(), ervoorgaan, context_.vc.huidigeTroef};
+    const rules::BiedAntwoord antwoord =
+        rules::beslisAntwoord(vraag, self_->cards, situatie, *context_.vc.random);
     timers_.singleShot(delay(ANSWER_DELAY), [this, antwoord, deal] {
         stuurAntwoord(V_constants::MSG_ANTWOORD_GA_JE_ERVOOR, antwoord, deal);
     });

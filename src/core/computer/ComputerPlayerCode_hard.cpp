@@ -6,6 +6,7 @@
 #include "base/ViewConstants.h"
 #include "cards/Deck.h"
 #include "cards/V_card.h"
+#include "computer/DecisionRunner.h"
 #include "computer/SeatKnowledge.h"
 #include "rules/Referee.h"
 #include "search/CardSearch.h"
@@ -51,24 +52,48 @@ std::uint64_t ComputerPlayerCode::zoekZaad()
     return static_cast<std::uint64_t>(std::floor(context_.vc.random->next() * SEED_RANGE));
 }
 
-V_card* ComputerPlayerCode::kiesKaartMoeilijk(const rules::V_hand& kandidaten, const V_Game& game)
+void ComputerPlayerCode::runDecision(std::function<void()> work, std::function<void()> done)
+{
+    if (context_.runner) {
+        context_.runner->run(std::move(work), std::move(done));
+        return;
+    }
+    work();
+    done();
+}
+
+void ComputerPlayerCode::zoekKaart(const V_Game& game, double vertraging, Epoch epoch)
 {
     const V_Round* slag = game.currentRound();
     if (!context_.v.deck || !slag)
-        return kandidaten.front();
+        return;
     search::CardSet allowed = 0;
-    for (const V_card* kaart : kandidaten)
+    for (const V_card* kaart : kandidaten_)
         allowed |= search::bitOf(search::cardOf(*kaart));
     // The candidates are the referee's cards; a hand the referee leaves nothing keeps them all.
     const search::CardSet referee = refereeCards(self_->cards, *slag, game.rounds.size() == 1, game);
     if ((allowed & referee) != 0)
         allowed &= referee;
     const search::Knowledge kennis = seatKnowledge(game, *self_, *context_.v.deck, aantalGeboden_);
-    const search::CardChoice keuze = search::chooseCard(kennis, allowed, zoekZaad());
-    for (V_card* kaart : kandidaten)
-        if (search::cardOf(*kaart) == keuze.card)
-            return kaart;
-    return kandidaten.front();
+    const std::uint64_t zaad = zoekZaad();
+    const search::Card eerste = search::lowestOf(allowed);
+    beslisEnDoe<search::Card>(
+        delay(vertraging),
+        [kennis, allowed, zaad, eerste] {
+            const search::Card kaart = search::chooseCard(kennis, allowed, zaad).card;
+            return kaart != search::NO_CARD ? kaart : eerste;
+        },
+        [this, epoch](search::Card kaart) { legGezochteKaart(kaart, epoch); });
+}
+
+void ComputerPlayerCode::legGezochteKaart(search::Card kaart, Epoch game)
+{
+    if (!context_.v.deck)
+        return;
+    const auto& cards = context_.v.deck->cards;
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        if (search::cardOf(cards[i]) == kaart)
+            legSKaart(static_cast<std::uint32_t>(i), game);
 }
 
 } // namespace tarvel

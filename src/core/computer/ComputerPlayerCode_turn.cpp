@@ -60,6 +60,10 @@ void ComputerPlayerCode::nextPlayer(const QString& sPlayerID, Epoch game)
     rules::kandidaten(self_->cards, slag->cards, eersteSlag, spel->mode, spel->troef, kandidaten_);
     const double speelVertraging = PLAY_DELAY + (eersteSlag ? FIRST_TRICK_EXTRA_PLAY_DELAY : 0);
     slag->played = true;
+    if (level() == rules::ComputerLevel::Hard && !kandidaten_.empty()) {
+        zoekKaart(*spel, speelVertraging, game);
+        return;
+    }
     V_card* kaart = kiesKaart(kandidaten_, *spel);
     if (!kaart || !context_.v.deck)
         return;
@@ -71,8 +75,6 @@ V_card* ComputerPlayerCode::kiesKaart(const rules::V_hand& kandidaten, const V_G
 {
     if (level() == rules::ComputerLevel::Easy)
         return rules::willekeurigeKaart(kandidaten, *context_.vc.random);
-    if (level() == rules::ComputerLevel::Hard && !kandidaten.empty())
-        return kiesKaartMoeilijk(kandidaten, game);
     // A difficulty the agent does not know still plays, or the table would wait on this seat.
     return kandidaten.empty()
                ? nullptr

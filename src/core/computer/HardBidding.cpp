@@ -44,7 +44,9 @@ std::vector<rules::BiedAntwoord> kandidaten(const MoeilijkBieden& in, const rule
     const rules::BidOffer offer =
         rules::bidOffer(q.hoogsteBod, q.aantal.value_or(QString()), in.iAantalErvoorgaanGeboden);
     const QString& laatste = q.laatsteKaartSoort;
-    const auto plain = [&](const QString& a) { return rules::BiedAntwoord{a, q.aantal, laatste, q.gekozenSoort}; };
+    const auto plain = [&](const QString& a) {
+        return rules::BiedAntwoord{a, q.aantal, laatste, q.gekozenSoort};
+    };
     std::vector<rules::BiedAntwoord> out;
     if (offer.troelRow)
         out.push_back({V::MODE_Troel, TROEL_AANTAL, laatste, q.gekozenSoort});
@@ -67,8 +69,10 @@ std::vector<rules::BiedAntwoord> kandidaten(const MoeilijkBieden& in, const rule
             out.push_back({V::MODE_SOLO, q.aantal, laatste, suit});
         if (offer.abondance)
             for (const QString& count : offer.aantallen)
-                out.push_back(t == last ? rules::BiedAntwoord{V::MODE_ABONDANCE_IN_TROEF, count, laatste, q.gekozenSoort}
-                                        : rules::BiedAntwoord{V::MODE_ABONDANCE_TROEF_KIEZEN, count, laatste, suit});
+                out.push_back(
+                    t == last
+                        ? rules::BiedAntwoord{V::MODE_ABONDANCE_IN_TROEF, count, laatste, q.gekozenSoort}
+                        : rules::BiedAntwoord{V::MODE_ABONDANCE_TROEF_KIEZEN, count, laatste, suit});
     }
     return out;
 }
@@ -89,7 +93,8 @@ public:
     bool eenGaatErVoor() const { return hoogste_ == V::TRUE && kant_.size() == 1; }
     std::optional<search::Contract> contract() const
     {
-        const rules::RondeUitslag u = rules::sluitRondeAf(kant_.size(), hoogste_, laatste_, {laatste_, soort_}, {});
+        const rules::RondeUitslag u =
+            rules::sluitRondeAf(kant_.size(), hoogste_, laatste_, {laatste_, soort_}, {});
         if (u.afsluiting != rules::Afsluiting::NieuwSpel)
             return std::nullopt;
         std::uint8_t declaring = 0;
@@ -113,8 +118,8 @@ public:
     // A seat goes along when the going-along check holds for its hand, as the computers decide.
     bool gaatMee(const search::Position& world, int seat) const
     {
-        return rules::hebIkTroevenEnOfHogeKaartenDifNormal(handOf(world.hands[static_cast<std::size_t>(seat)], deck_),
-                                                           in_.huidigeTroef);
+        return rules::hebIkTroevenEnOfHogeKaartenDifNormal(
+            handOf(world.hands[static_cast<std::size_t>(seat)], deck_), in_.huidigeTroef);
     }
 
     // The earlier answers say of the hands: "true" was a hand to go along with, a pass where
@@ -135,7 +140,8 @@ public:
 
     // The contract this answer leads to in this deal: the seats after this one go along with a
     // lone "true" when their hand is for it, and pass otherwise.
-    std::optional<search::Contract> uitkomst(const search::Position& world, const rules::BiedAntwoord& mijn) const
+    std::optional<search::Contract> uitkomst(const search::Position& world,
+                                             const rules::BiedAntwoord& mijn) const
     {
         const int laatste = asNumber(in_.vraag.laatsteKaartSoort, 0);
         Ronde ronde(laatste);
@@ -158,17 +164,17 @@ private:
 
 } // namespace
 
-rules::BiedAntwoord moeilijkAntwoord(const MoeilijkBieden& in, const rules::V_hand& hand, V_Deck& deck,
-                                     std::uint64_t seed)
+rules::BiedAntwoord moeilijkAntwoord(const MoeilijkBieden& in, search::CardSet eigen, std::uint64_t seed)
 {
-    const std::vector<rules::BiedAntwoord> opties = kandidaten(in, hand);
+    // Cards of its own for the hand checks, so that the work shares nothing with the table.
+    V_Deck deck;
+    const std::vector<rules::BiedAntwoord> opties = kandidaten(in, handOf(eigen, deck));
     if (opties.size() == 1 || in.vraag.hoogsteBod == V::MODE_Troel)
         return opties.front();
     search::Knowledge k;
     k.seat = in.seat;
     k.position.leader = static_cast<std::uint8_t>((in.dealer + 1) % search::SEATS);
-    for (const V_card* kaart : hand)
-        k.position.hands[static_cast<std::size_t>(in.seat)] |= search::bitOf(search::cardOf(*kaart));
+    k.position.hands[static_cast<std::size_t>(in.seat)] = eigen;
     k.handSizes.fill(search::TRICKS);
     k.unseen = search::ALL_CARDS & ~k.position.hands[static_cast<std::size_t>(in.seat)];
     const Weger weger(in, deck);

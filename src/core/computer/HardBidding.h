@@ -4,7 +4,7 @@
 #pragma once
 
 #include "rules/ComputerBidding.h"
-#include "rules/V_hand.h"
+#include "search/CardSet.h"
 
 #include <QString>
 
@@ -12,8 +12,6 @@
 #include <vector>
 
 namespace tarvel {
-
-class V_Deck;
 
 // An answer given earlier in this round, as the room carried it.
 struct GegevenAntwoord {
@@ -34,7 +32,7 @@ struct MoeilijkBieden {
     int huidigeTroef = 0;
 };
 
-rules::BiedAntwoord moeilijkAntwoord(const MoeilijkBieden& in, const rules::V_hand& hand, V_Deck& deck,
-                                     std::uint64_t seed);
+// Reads nothing but what it is given, so that it may run on any thread.
+rules::BiedAntwoord moeilijkAntwoord(const MoeilijkBieden& in, search::CardSet hand, std::uint64_t seed);
 
 } // namespace tarvel

@@ -23,7 +23,8 @@ Contract trickGame(const Contract& c)
 }
 } // namespace
 
-BidWorlds::BidWorlds(const Knowledge& knowledge, std::uint64_t seed, const Fits& fits, const BidLimits& limits)
+BidWorlds::BidWorlds(const Knowledge& knowledge, std::uint64_t seed, const Fits& fits,
+                     const BidLimits& limits)
     : seat_(knowledge.seat), horizon_(std::min(TRICKS, knowledge.position.tricksPlayed + limits.tricksAhead)),
       solver_(knowledge.contract, limits.tableBits)
 {

@@ -50,7 +50,7 @@ TableContext::TableContext(TableOptions options) : seed_(options.seed)
     // The display starts: the logical stage exists before its root object is made.
     vc_.TABLE_STAGE = &stage_;
     host_.onStageResize();
-    seatClients();
+    seatClients(options.decisionRunner);
     table_ = std::make_unique<TableMain>(vc_, v_);
     stage_.addChild(table_.get());
     table_->onStageReady();
@@ -64,7 +64,7 @@ TableContext::~TableContext()
     vc_.saveSettings = nullptr;
 }
 
-void TableContext::seatClients()
+void TableContext::seatClients(DecisionRunner* runner)
 {
     const auto wallClockMillisecond = static_cast<int>(clientsMadeAtMs_ % MS_PER_SECOND);
     for (auto& client : clients_)
@@ -75,7 +75,8 @@ void TableContext::seatClients()
     vc_.COMPUTER3 = clients_[3].get();
 
     for (std::size_t i = 0; i < agents_.size(); ++i) {
-        ComputerContext context{vc_, v_,
+        ComputerContext context{vc_,
+                                v_,
                                 [this] {
                                     return vc_.saveSettings != nullptr ? vc_.saveSettings->snelheid()
                                                                        : SaveSettings::DEFAULT_SNELHEID;
@@ -84,7 +85,8 @@ void TableContext::seatClients()
                                 [this] {
                                     return std::vector<IClient*>{clients_[0].get(), clients_[1].get(),
                                                                  clients_[2].get(), clients_[3].get()};
-                                }};
+                                },
+                                runner};
         agents_[i] = std::make_unique<ComputerPlayerCode>(QString::number(i + 1), clients_[i + 1].get(),
                                                           COMPUTER_NAMEN[i], std::move(context));
     }

@@ -24,6 +24,7 @@ namespace tarvel {
 
 class Client;
 class ComputerPlayerCode;
+class DecisionRunner;
 class Room;
 class SaveSettings;
 class TableMain;
@@ -50,6 +51,8 @@ struct TableOptions {
     platform::KeyValueStore* store = nullptr;
     platform::AnalyticsClient* analytics = nullptr;
     platform::Quitter* quitter = nullptr;
+    // Where the computer players' searches run; none: at once, on the table's thread.
+    DecisionRunner* decisionRunner = nullptr;
 };
 
 class TableContext {
@@ -90,7 +93,7 @@ public:
 private:
     // The room, the human's client and the three computer clients (identifiers from the wall
     // clock's millisecond), and the three computer players, who listen from then on.
-    void seatClients();
+    void seatClients(DecisionRunner* runner);
 
     std::uint64_t seed_ = 0;
     std::int64_t clientsMadeAtMs_ = 0;
