@@ -34,7 +34,8 @@ DuplicateDeal playBoth(const MatchOptions& o, std::uint64_t d)
     const ArenaDeal deal = randomDeal(dealSeed(o.seed, d, -1), static_cast<int>(d % SEATS));
     DuplicateDeal result;
     for (int play = 0; play < 2; ++play)
-        result.plays[static_cast<std::size_t>(play)] = playDeal(deal, seating(o, play), dealSeed(o.seed, d, play));
+        result.plays[static_cast<std::size_t>(play)] =
+            playDeal(deal, seating(o, play), dealSeed(o.seed, d, play));
     return result;
 }
 
@@ -45,7 +46,8 @@ std::vector<DuplicateDeal> playAll(const MatchOptions& o)
     std::vector<std::thread> workers;
     for (int k = 0; k < threads; ++k)
         workers.emplace_back([&, k] {
-            for (std::uint64_t d = static_cast<std::uint64_t>(k); d < o.deals; d += static_cast<std::uint64_t>(threads))
+            for (std::uint64_t d = static_cast<std::uint64_t>(k); d < o.deals;
+                 d += static_cast<std::uint64_t>(threads))
                 deals[d] = playBoth(o, d);
         });
     for (auto& w : workers)
@@ -143,24 +145,26 @@ MatchResult runMatch(const MatchOptions& options)
 
 QByteArray report(const MatchResult& r)
 {
-    QString text = QStringLiteral("tarvel-arena: %1 duplicate deals (seed %2, %3 threads, %4 s): %5 games, %6 "
-                                  "plays passed out\n")
-                       .arg(r.options.deals)
-                       .arg(r.options.seed)
-                       .arg(r.options.threads)
-                       .arg(r.wallSeconds, 0, 'f', 1)
-                       .arg(r.games)
-                       .arg(r.passedOut);
+    QString text =
+        QStringLiteral("tarvel-arena: %1 duplicate deals (seed %2, %3 threads, %4 s): %5 games, %6 "
+                       "plays passed out\n")
+            .arg(r.options.deals)
+            .arg(r.options.seed)
+            .arg(r.options.threads)
+            .arg(r.wallSeconds, 0, 'f', 1)
+            .arg(r.games)
+            .arg(r.passedOut);
     for (const LevelFigures& f : r.levels)
-        text += QStringLiteral("%1: %2 points per game per seat; declared %3, made %4 %; decisions p50 %5 ms, "
-                               "p99 %6 ms (%7)\n")
-                    .arg(f.level, -6)
-                    .arg(signedFixed(f.meanPoints(), 3))
-                    .arg(f.declared)
-                    .arg(100 * f.madeRate(), 0, 'f', 1)
-                    .arg(f.decisionQuantile(0.5), 0, 'f', 2)
-                    .arg(f.decisionQuantile(0.99), 0, 'f', 2)
-                    .arg(f.decisionMs.size());
+        text +=
+            QStringLiteral("%1: %2 points per game per seat; declared %3, made %4 %; decisions p50 %5 ms, "
+                           "p99 %6 ms (%7)\n")
+                .arg(f.level, -6)
+                .arg(signedFixed(f.meanPoints(), 3))
+                .arg(f.declared)
+                .arg(100 * f.madeRate(), 0, 'f', 1)
+                .arg(f.decisionQuantile(0.5), 0, 'f', 2)
+                .arg(f.decisionQuantile(0.99), 0, 'f', 2)
+                .arg(f.decisionMs.size());
     for (auto it = r.byMode.begin(); it != r.byMode.end(); ++it)
         text += QStringLiteral("  %1: %2 plays, %3 - %4 %5 points per play\n")
                     .arg(it.key(), -28)
@@ -172,11 +176,12 @@ QByteArray report(const MatchResult& r)
                 .arg(r.faults);
     // The keys in the order the report promises.
     const auto number = [](double v, int decimals) { return QString::number(v, 'f', decimals); };
-    text += QStringLiteral("{\"deals\":%1,\"a\":\"%2\",\"b\":\"%3\",\"diff\":%4,\"ciLow\":%5,\"ciHigh\":%6,"
-                           "\"p50Ms\":%7,\"p99Ms\":%8}\n")
-                .arg(r.options.deals)
-                .arg(r.options.a, r.options.b, number(r.diff, 3), number(r.ciLow, 3), number(r.ciHigh, 3),
-                     number(r.levels[0].decisionQuantile(0.5), 2), number(r.levels[0].decisionQuantile(0.99), 2));
+    text +=
+        QStringLiteral("{\"deals\":%1,\"a\":\"%2\",\"b\":\"%3\",\"diff\":%4,\"ciLow\":%5,\"ciHigh\":%6,"
+                       "\"p50Ms\":%7,\"p99Ms\":%8}\n")
+            .arg(r.options.deals)
+            .arg(r.options.a, r.options.b, number(r.diff, 3), number(r.ciLow, 3), number(r.ciHigh, 3),
+                 number(r.levels[0].decisionQuantile(0.5), 2), number(r.levels[0].decisionQuantile(0.99), 2));
     return text.toUtf8();
 }
 } // namespace tarvel::arena

@@ -34,7 +34,10 @@ struct LevelFigures {
     std::vector<double> decisionMs;
 
     double meanPoints() const { return seatGames > 0 ? points / static_cast<double>(seatGames) : 0; }
-    double madeRate() const { return declared > 0 ? static_cast<double>(made) / static_cast<double>(declared) : 0; }
+    double madeRate() const
+    {
+        return declared > 0 ? static_cast<double>(made) / static_cast<double>(declared) : 0;
+    }
     // The q-th quantile (0 to 1) of the decision times, 0 when there were none.
     double decisionQuantile(double q) const;
 };

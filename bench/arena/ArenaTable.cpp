@@ -69,7 +69,8 @@ public:
         for (auto& a : agents_)
             a->startTableForReal();
         // After the agents, as the table master listens after them.
-        room_.addEventListener(V::MSG_ANTWOORD_GA_JE_ERVOOR, this, [this](const RoomMessage& m) { onAnswer(m); });
+        room_.addEventListener(V::MSG_ANTWOORD_GA_JE_ERVOOR, this,
+                               [this](const RoomMessage& m) { onAnswer(m); });
         room_.addEventListener(V::MSG_PLAY_CARD, this, [this](const RoomMessage& m) { onPlay(m); });
     }
     ~ArenaTable()
@@ -262,7 +263,8 @@ private:
         trick_.clear();
         ++tricks_;
         ++(declaring(winner) ? declaringTricks_ : otherTricks_);
-        if (tricks_ == rules::TRICKS_PER_GAME || !rules::checkSoloEnMiserie(mode_, declaringTricks_, otherTricks_)) {
+        if (tricks_ == rules::TRICKS_PER_GAME ||
+            !rules::checkSoloEnMiserie(mode_, declaringTricks_, otherTricks_)) {
             score();
             return;
         }

@@ -15,7 +15,8 @@ const char* const USAGE = "usage: tarvel-arena --deals N --seed S --a LEVEL --b 
 
 bool isLevel(const QString& level)
 {
-    return level == QStringLiteral("EASY") || level == QStringLiteral("NORMAL") || level == QStringLiteral("HARD");
+    return level == QStringLiteral("EASY") || level == QStringLiteral("NORMAL") ||
+           level == QStringLiteral("HARD");
 }
 
 // The options, or an error text.
