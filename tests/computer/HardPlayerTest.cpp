@@ -112,16 +112,35 @@ struct BidCase {
 
 TEST(HardPlayer, BidsWhatTheHandIsWorthWithTheFieldsEveryComputerSends)
 {
-    const search::CardSet low = cardsOf({{1, 2}, {1, 3}, {1, 4}, {2, 2}, {2, 3}, {2, 4}, {3, 2}, {3, 3}, {3, 4},
-                                         {4, 2}, {4, 3}, {4, 4}, {1, 5}});
+    const search::CardSet low = cardsOf({{1, 2},
+                                         {1, 3},
+                                         {1, 4},
+                                         {2, 2},
+                                         {2, 3},
+                                         {2, 4},
+                                         {3, 2},
+                                         {3, 3},
+                                         {3, 4},
+                                         {4, 2},
+                                         {4, 3},
+                                         {4, 4},
+                                         {1, 5}});
     const BidCase cases[] = {
-        {"thirteen hearts with hearts proposed: solo slim", firstQuestion(0), suitOf(V::HARTEN),
+        {"thirteen hearts with hearts proposed: solo slim",
+         firstQuestion(0),
+         suitOf(V::HARTEN),
          {V::MODE_SOLOSLIM, QStringLiteral("13"), QStringLiteral("4"), QStringLiteral("4")}},
-        {"thirteen spades: a solo in spades", firstQuestion(0), suitOf(V::SCHOPPEN),
+        {"thirteen spades: a solo in spades",
+         firstQuestion(0),
+         suitOf(V::SCHOPPEN),
          {V::MODE_SOLO, std::nullopt, QStringLiteral("4"), QStringLiteral("1")}},
-        {"nothing above a five: open miserie", firstQuestion(0), low,
+        {"nothing above a five: open miserie",
+         firstQuestion(0),
+         low,
          {V::MODE_OPEN_MISERIE, std::nullopt, QStringLiteral("4"), QStringLiteral("-1")}},
-        {"a troel round: on with the troel", firstQuestion(2, V::MODE_Troel, QStringLiteral("0")), low,
+        {"a troel round: on with the troel",
+         firstQuestion(2, V::MODE_Troel, QStringLiteral("0")),
+         low,
          {V::MODE_Troel, QStringLiteral("0"), QStringLiteral("4"), QStringLiteral("-1")}},
     };
     for (const BidCase& c : cases)
@@ -151,11 +170,14 @@ bool offered(const rules::BidOffer& o, const rules::BiedAntwoord& a)
 TEST(HardPlayer, OnlyGivesAnswersTheTableStillAllows)
 {
     platform::SeededRandom random(4);
-    const QString bids[] = {QString(), V::TRUE, V::MODE_MISERIE, V::MODE_ABONDANCE_IN_TROEF, V::MODE_SOLO,
-                            V::MODE_OPEN_MISERIE, V::MODE_SOLOSLIM};
+    const QString bids[] = {QString(),       V::TRUE,
+                            V::MODE_MISERIE, V::MODE_ABONDANCE_IN_TROEF,
+                            V::MODE_SOLO,    V::MODE_OPEN_MISERIE,
+                            V::MODE_SOLOSLIM};
     for (int i = 0; i < 28; ++i) {
         const QString& hoogste = bids[i % 7];
-        MoeilijkBieden in = firstQuestion(1, hoogste, hoogste.isEmpty() ? std::nullopt : std::optional(QStringLiteral("9")));
+        MoeilijkBieden in =
+            firstQuestion(1, hoogste, hoogste.isEmpty() ? std::nullopt : std::optional(QStringLiteral("9")));
         in.dealer = 0;
         in.eerder.push_back({0, hoogste.isEmpty() ? V::FALSE : hoogste, QStringLiteral("9"), 4, 2});
         in.iAantalErvoorgaanGeboden = hoogste == V::TRUE ? 1 : 0;

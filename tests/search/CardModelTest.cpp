@@ -35,16 +35,20 @@ TEST(CardModel, TrickWinnerIsTheTables)
     platform::SeededRandom random(5);
     for (int i = 0; i < 20000; ++i) {
         const int troef = below(random, 5);
-        Position p = randomDeal(random, contractOf({TableVocabulary::MODE_2vs2, troef, 0b0101, 0}), 0);
+        const Contract contract = contractOf({TableVocabulary::MODE_2vs2, troef, 0b0101, 0});
+        const int leader = below(random, SEATS);
+        Position p = randomDeal(random, contract, leader);
         std::vector<rules::SuitValue> trick;
         for (int k = 0; k < SEATS; ++k) {
             // Mostly the suit led, so that following and trumping both come up.
-            CardSet from = p.hands[static_cast<std::size_t>(k)];
-            if (k > 0 && below(random, 3) > 0 && (from & suitMask(soortOf(p.trick[0]))) != 0)
-                from &= suitMask(soortOf(p.trick[0]));
-            p.trick[static_cast<std::size_t>(k)] = nthOf(from, below(random, countOf(from)));
-            trick.push_back(asSuitValue(p.trick[static_cast<std::size_t>(k)]));
-            EXPECT_EQ(trickWinner(p, k + 1, troef), rules::winningCardIndex(trick, troef));
+            CardSet from = p.hands[static_cast<std::size_t>(p.toPlay())];
+            if (k > 0 && below(random, 3) > 0 && (from & p.led) != 0)
+                from &= p.led;
+            const Card c = nthOf(from, below(random, countOf(from)));
+            trick.push_back(asSuitValue(c));
+            playCard(p, contract, c);
+            const int winner = (leader + rules::winningCardIndex(trick, troef)) % SEATS;
+            EXPECT_EQ(k < SEATS - 1 ? p.bestSeat : p.leader, winner);
         }
     }
 }

@@ -55,6 +55,8 @@ void readTricks(Knowledge& k, const V_Game& game, CardSet& played, std::array<Ca
         const int leader = seatOf(*round.cards[0]);
         const int led = round.cards[0]->soort;
         const bool firstLead = p.tricksPlayed == 0;
+        if (count < SEATS && leader >= 0)
+            p.leader = static_cast<std::uint8_t>(leader);
         for (std::size_t i = 0; i < count; ++i) {
             const V_card& kaart = *round.cards[i];
             const int seat = seatOf(kaart);
@@ -66,15 +68,12 @@ void readTricks(Knowledge& k, const V_Game& game, CardSet& played, std::array<Ca
             if (kaart.soort != led)
                 k.voids[static_cast<std::size_t>(seat)] |= suitBit(led);
             if (count < SEATS)
-                p.trick[i] = c;
+                addToTrick(p, k.contract, c);
         }
         if (firstLead && !k.contract.troel && led == k.contract.troef && leader >= 0)
             k.voids[static_cast<std::size_t>(leader)] |= static_cast<std::uint8_t>(0xF & ~suitBit(led));
-        if (count < SEATS) {
-            p.leader = static_cast<std::uint8_t>(leader);
-            p.cardsInTrick = static_cast<std::uint8_t>(count);
+        if (count < SEATS)
             continue;
-        }
         const int winner = seatOf(
             *round.cards[static_cast<std::size_t>(rules::winningCardIndexOf(round.cards, k.contract.troef))]);
         ++(k.contract.isDeclaring(winner) ? p.declaringTricks : p.otherTricks);

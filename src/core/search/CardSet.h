@@ -15,6 +15,7 @@ using Card = std::int8_t;
 inline constexpr Card NO_CARD = -1;
 inline constexpr int SUITS = 4;
 inline constexpr int SUIT_BITS = 16;
+static_assert(SUIT_BITS == 1 << 4, "a card's suit is its bit number over 16");
 inline constexpr int LOWEST_VALUE = 2;
 inline constexpr int HIGHEST_VALUE = 14;
 inline constexpr CardSet ONE_SUIT = 0x1FFF;
@@ -25,11 +26,11 @@ constexpr Card cardOf(int soort, int value)
 }
 constexpr int soortOf(Card c)
 {
-    return c / SUIT_BITS + 1;
+    return static_cast<int>(static_cast<unsigned>(c) >> 4) + 1;
 }
 constexpr int valueOf(Card c)
 {
-    return c % SUIT_BITS + LOWEST_VALUE;
+    return static_cast<int>(static_cast<unsigned>(c) & (SUIT_BITS - 1)) + LOWEST_VALUE;
 }
 constexpr CardSet bitOf(Card c)
 {

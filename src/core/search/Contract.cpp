@@ -9,6 +9,7 @@ Contract contractOf(const QString& mode, int troef, std::uint8_t declaringSeats,
 {
     Contract c;
     c.troef = troef;
+    c.trumps = suitMask(troef);
     c.troel = mode == TableVocabulary::MODE_Troel;
     c.declaringSeats = declaringSeats;
     c.endsOnDeclaringTrick = !rules::checkSoloEnMiserie(mode, 1, 0);

@@ -17,6 +17,8 @@ inline constexpr int TRICKS = 13;
 
 struct Contract {
     int troef = 0;
+    // Every card of the trump suit; none without trump.
+    CardSet trumps = 0;
     // The first trick is led with the ace of trumps.
     bool troel = false;
     // Bit s set: seat s plays the contract.

@@ -69,9 +69,8 @@ Card playoutCard(const Position& p, const Contract& c)
         }
         return lowestCard(legal, c.troef);
     }
-    const int winner = trickWinner(p, p.cardsInTrick, c.troef);
-    const Card best = p.trick[static_cast<std::size_t>(winner)];
-    const bool winnerWanted = c.isDeclaring((p.leader + winner) & 3) == wantDeclaring;
+    const Card best = p.best;
+    const bool winnerWanted = c.isDeclaring(p.bestSeat) == wantDeclaring;
     const CardSet higher = legal & suitMask(soortOf(best)) & ~((bitOf(best) << 1) - 1);
     const CardSet trumps = soortOf(best) != c.troef ? legal & suitMask(c.troef) : 0;
     const CardSet beats = higher | trumps;

@@ -15,6 +15,11 @@ struct Position {
     std::array<CardSet, SEATS> hands{};
     // The cards of the trick in progress, in the order played.
     std::array<Card, SEATS> trick{NO_CARD, NO_CARD, NO_CARD, NO_CARD};
+    // The suit led to the trick and the card that wins it so far, with its seat: kept as the
+    // cards come, so that neither a legal card nor the trick's end looks back over the trick.
+    CardSet led = 0;
+    Card best = NO_CARD;
+    std::uint8_t bestSeat = 0;
     std::uint8_t leader = 0;
     std::uint8_t cardsInTrick = 0;
     std::uint8_t tricksPlayed = 0;
@@ -41,7 +46,7 @@ inline CardSet legalCards(const Position& p, const Contract& c)
     const CardSet hand = p.hands[static_cast<std::size_t>(p.toPlay())];
     CardSet allowed;
     if (p.cardsInTrick > 0)
-        allowed = hand & suitMask(soortOf(p.trick[0]));
+        allowed = hand & p.led;
     else if (p.tricksPlayed > 0)
         return hand;
     else if (c.troel)
@@ -51,28 +56,18 @@ inline CardSet legalCards(const Position& p, const Contract& c)
     return allowed != 0 ? allowed : hand;
 }
 
-// The place in the trick (0 to count - 1) of the card that wins it so far: the highest trump,
-// else the highest card of the suit led.
-inline int trickWinner(const Position& p, int count, int troef)
+// Whether `card` takes the trick from `best`: higher in its suit, or a trump on a card of
+// another suit.
+inline bool beats(Card card, Card best, const Contract& c)
 {
-    int winner = 0;
-    Card best = p.trick[0];
-    for (int i = 1; i < count; ++i) {
-        const Card c = p.trick[static_cast<std::size_t>(i)];
-        const bool sameSuit = soortOf(c) == soortOf(best);
-        if ((sameSuit && c > best) || (!sameSuit && soortOf(c) == troef)) {
-            winner = i;
-            best = c;
-        }
-    }
-    return winner;
+    return soortOf(card) == soortOf(best) ? card > best : (c.trumps & bitOf(card)) != 0;
 }
 
 // The fourth card closes the trick: its winner's side counts it and leads the next one, unless
 // the game is over.
 inline void closeTrick(Position& p, const Contract& c)
 {
-    const int winner = (p.leader + trickWinner(p, SEATS, c.troef)) & 3;
+    const int winner = p.bestSeat;
     const bool declaring = c.isDeclaring(winner);
     if (declaring)
         ++p.declaringTricks;
@@ -85,13 +80,28 @@ inline void closeTrick(Position& p, const Contract& c)
              (!declaring && c.endsOnOtherTrick);
 }
 
+// Puts the card of the seat to play on the trick, closing the trick with the fourth.
+inline void addToTrick(Position& p, const Contract& c, Card card)
+{
+    const auto seat = static_cast<std::uint8_t>(p.toPlay());
+    if (p.cardsInTrick == 0) {
+        p.led = suitMask(soortOf(card));
+        p.best = card;
+        p.bestSeat = seat;
+    } else if (beats(card, p.best, c)) {
+        p.best = card;
+        p.bestSeat = seat;
+    }
+    p.trick[p.cardsInTrick++] = card;
+    if (p.cardsInTrick == SEATS)
+        closeTrick(p, c);
+}
+
 // Plays a legal card of the seat to play.
 inline void playCard(Position& p, const Contract& c, Card card)
 {
     p.hands[static_cast<std::size_t>(p.toPlay())] &= ~bitOf(card);
-    p.trick[p.cardsInTrick++] = card;
-    if (p.cardsInTrick == SEATS)
-        closeTrick(p, c);
+    addToTrick(p, c, card);
 }
 
 } // namespace tarvel::search

@@ -87,12 +87,9 @@ int moveRank(const Position& p, Card c, const Contract& contract, bool wantDecla
             return 50 - valueOf(c);
         return 50 - valueOf(c);
     }
-    Position q = p;
-    q.trick[q.cardsInTrick] = c;
-    const int winner = trickWinner(q, q.cardsInTrick + 1, contract.troef);
-    const int winnerSeat = (p.leader + winner) & 3;
+    const int winnerSeat = beats(c, p.best, contract) ? seat : p.bestSeat;
     const bool good = contract.isDeclaring(winnerSeat) == wantDeclaringToWin;
-    if (good && winner == p.cardsInTrick)
+    if (good && winnerSeat == seat)
         return 100 - valueOf(c);
     return 50 - valueOf(c);
 }
