@@ -71,7 +71,8 @@ int bareDeal(Stream& s)
             if (k == 0) {
                 led = suitMask(soortOf(c));
                 best = c;
-            } else if ((soortOf(c) == soortOf(best) && c > best) || (bitOf(c) & trumps && !(bitOf(best) & trumps))) {
+            } else if ((soortOf(c) == soortOf(best) && c > best) ||
+                       (bitOf(c) & trumps && !(bitOf(best) & trumps))) {
                 best = c;
                 winner = seat;
             }
@@ -131,7 +132,7 @@ int main(int argc, char** argv)
     const double b = median(bare);
     const double m = median(model);
     std::printf("random whole deals per second, median of %d interleaved runs of %d deals\n", RUNS, deals);
-    std::printf("bare bitmask loop %.0f\ncard model        %.0f\nbare / model      %.2f\n(checksum %lld)\n", b, m,
-                b / m, checksum);
+    std::printf("bare bitmask loop %.0f\ncard model        %.0f\nbare / model      %.2f\n(checksum %lld)\n",
+                b, m, b / m, checksum);
     return 0;
 }

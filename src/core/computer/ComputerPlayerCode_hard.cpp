@@ -90,10 +90,9 @@ void ComputerPlayerCode::legGezochteKaart(search::Card kaart, Epoch game)
 {
     if (!context_.v.deck)
         return;
-    const auto& cards = context_.v.deck->cards;
-    for (std::size_t i = 0; i < cards.size(); ++i)
-        if (search::cardOf(cards[i]) == kaart)
-            legSKaart(static_cast<std::uint32_t>(i), game);
+    for (const V_card* record : context_.v.deck->cardsOrig)
+        if (search::cardOf(*record) == kaart)
+            legSKaart(record->deckIndex, game);
 }
 
 } // namespace tarvel

@@ -31,9 +31,9 @@ int asNumber(const QString& text, int fallback)
 rules::V_hand handOf(CardSet cards, V_Deck& deck)
 {
     rules::V_hand hand;
-    for (V_card& kaart : deck.cards)
-        if (cards & search::bitOf(search::cardOf(kaart)))
-            hand.push_back(&kaart);
+    for (V_card* kaart : deck.cardsOrig)
+        if (cards & search::bitOf(search::cardOf(*kaart)))
+            hand.push_back(kaart);
     return hand;
 }
 

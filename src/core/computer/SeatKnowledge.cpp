@@ -4,7 +4,7 @@
 #include "cards/Deck.h"
 #include "cards/V_card.h"
 #include "records/V_Game.h"
-#include "records/V_Player.h"
+#include "records/Player.h"
 #include "rules/TrickRules.h"
 
 namespace tarvel {
@@ -117,9 +117,9 @@ search::Knowledge seatKnowledge(const V_Game& game, const V_Player& self, const 
             declarer = s;
     // The open miserie hand lies on the table, face up.
     if (game.mode == V::MODE_OPEN_MISERIE && declarer >= 0 && declarer != self.i)
-        for (const V_card& kaart : deck.cards)
-            if (seatOf(kaart) == declarer && !(played & bitOf(cardOf(kaart))))
-                k.position.hands[static_cast<std::size_t>(declarer)] |= bitOf(cardOf(kaart));
+        for (const V_card* kaart : deck.cardsOrig)
+            if (seatOf(*kaart) == declarer && !(played & bitOf(cardOf(*kaart))))
+                k.position.hands[static_cast<std::size_t>(declarer)] |= bitOf(cardOf(*kaart));
     // In troel the ace of trumps leads the first trick; its holder's partner was dealt the other
     // three aces.
     if (k.contract.troel) {

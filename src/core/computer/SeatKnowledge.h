@@ -4,14 +4,12 @@
 // cards that lie open on the table.
 #pragma once
 
+#include "base/RecordNames.h"
 #include "search/Knowledge.h"
 
 namespace tarvel {
 
-class V_Deck;
 class V_Game;
-class V_Player;
-struct V_card;
 
 namespace search {
 // The search's name of a computer-side card.
