@@ -46,7 +46,7 @@ TEST_F(ScreenJoinTest, FirstRunShowsTheDefaultsAndStartLeadsToTheAnalyticsQuesti
     EXPECT_EQ(join->lblPlayerName(), "Naam:");
     EXPECT_EQ(join->playerName(), "Speler");
     EXPECT_EQ(join->lblDificulty(), "Moeilijkheid:");
-    EXPECT_EQ(join->difficultyLabels(), (QStringList{"Gemakkelijk", "Normaal"}));
+    EXPECT_EQ(join->difficultyLabels(), (QStringList{"Gemakkelijk", "Normaal", "Moeilijk"}));
     EXPECT_EQ(join->difficultyIndex(), 1);
     EXPECT_TRUE(join->zoomOffered());
     EXPECT_EQ(join->lblZoomGetal(), "1.5");
@@ -168,9 +168,21 @@ TEST_F(ScreenJoinTest, OnceStartedItsControlsNoLongerReact)
 
 TEST_F(ScreenJoinTest, ChangingTheDifficultyTakesEffectAndIsStoredAtOnce)
 {
-    join->setDifficultyIndex(0);
-    EXPECT_EQ(ctx.vc.difficulty, "EASY");
-    EXPECT_EQ(ctx.settings->difficulty(), "EASY");
+    const std::pair<int, QString> choices[] = {{0, "EASY"}, {2, "HARD"}, {1, "NORMAL"}};
+    for (const auto& [index, stored] : choices) {
+        join->setDifficultyIndex(index);
+        EXPECT_EQ(ctx.vc.difficulty, stored);
+        EXPECT_EQ(ctx.settings->difficulty(), stored);
+    }
+}
+
+TEST(ScreenJoinHard, AStoredHardDifficultyShowsAsMoeilijk)
+{
+    UiContext ctx;
+    ctx.settings->setDifficulty("HARD");
+    ScreenNavigator navigator;
+    ScreenJoin join(ctx.vc, *ctx.settings, *ctx.manager, ctx.table, navigator);
+    EXPECT_EQ(join.difficultyLabels().value(join.difficultyIndex()), "Moeilijk");
 }
 
 TEST_F(ScreenJoinTest, AnUnappliedSliderAsksFirstAndOkStartsWithTheOldZoom)

@@ -14,7 +14,8 @@
 namespace tarvel {
 
 namespace {
-const QStringList DIFFICULTY_LABELS = {QStringLiteral("Gemakkelijk"), QStringLiteral("Normaal")};
+const QStringList DIFFICULTY_LABELS = {QStringLiteral("Gemakkelijk"), QStringLiteral("Normaal"),
+                                       QStringLiteral("Moeilijk")};
 constexpr int NORMAL_INDEX = 1;
 } // namespace
 
@@ -53,7 +54,7 @@ QStringList ScreenJoin::difficultyLabels() const
 
 QStringList ScreenJoin::difficultyValues() const
 {
-    return {ViewConstants::difficulty_EASY, ViewConstants::difficulty_NORMAL};
+    return {ViewConstants::difficulty_EASY, ViewConstants::difficulty_NORMAL, ViewConstants::difficulty_HARD};
 }
 
 QString ScreenJoin::selectedDifficulty() const
