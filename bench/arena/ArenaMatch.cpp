@@ -77,7 +77,13 @@ double countIn(MatchResult& r, const DealOutcome& game, int play)
         if ((game.declaringSeats >> seat) & 1)
             declared[static_cast<std::size_t>(level)] = true;
     }
-    ModeFigures& m = r.byMode[game.mode.isEmpty() ? QStringLiteral("(passed out)") : game.mode];
+    // By contract and by who played it: level A's seats, B's, or one of each.
+    QString key = game.mode.isEmpty() ? QStringLiteral("(passed out)") : game.mode;
+    if (!game.mode.isEmpty())
+        key += declared[0] && declared[1] ? QStringLiteral(" by both")
+               : declared[0]              ? QStringLiteral(" by ") + r.options.a
+                                          : QStringLiteral(" by ") + r.options.b;
+    ModeFigures& m = r.byMode[key];
     ++m.plays;
     m.diff += diff;
     for (int level = 0; level < 2; ++level)
@@ -167,7 +173,7 @@ QByteArray report(const MatchResult& r)
                 .arg(f.decisionMs.size());
     for (auto it = r.byMode.begin(); it != r.byMode.end(); ++it)
         text += QStringLiteral("  %1: %2 plays, %3 - %4 %5 points per play\n")
-                    .arg(it.key(), -28)
+                    .arg(it.key(), -38)
                     .arg(it->plays)
                     .arg(r.options.a, r.options.b, signedFixed(it->diff / static_cast<double>(it->plays), 2));
     text += QStringLiteral("%1 - %2: %3 points per game per seat, 95 % interval %4 .. %5; faults %6\n")

@@ -6,6 +6,7 @@
 #include "base/ViewConstants.h"
 #include "cards/Deck.h"
 #include "cards/V_card.h"
+#include "computer/AnswerReading.h"
 #include "computer/DecisionRunner.h"
 #include "computer/SeatKnowledge.h"
 #include "rules/Referee.h"
@@ -74,7 +75,20 @@ void ComputerPlayerCode::zoekKaart(const V_Game& game, double vertraging, Epoch 
     const search::CardSet referee = refereeCards(self_->cards, *slag, game.rounds.size() == 1, game);
     if ((allowed & referee) != 0)
         allowed &= referee;
-    const search::Knowledge kennis = seatKnowledge(game, *self_, *context_.v.deck, aantalGeboden_);
+    search::Knowledge kennis = seatKnowledge(game, *self_, *context_.v.deck, aantalGeboden_);
+    // The hands as they were dealt fit the answers of the round, read as the computers bid.
+    if (!gegeven_.empty()) {
+        const AnswerReading lezing(gegeven_, gegeven_.front().laatsteKaartSoort);
+        std::array<search::CardSet, search::SEATS> gespeeld{};
+        for (int s = 0; s < search::SEATS; ++s)
+            gespeeld[static_cast<std::size_t>(s)] = kennis.hints[static_cast<std::size_t>(s)].played;
+        kennis.fits = [lezing, gespeeld](const search::Position& world) {
+            std::array<search::CardSet, search::SEATS> gedeeld{};
+            for (std::size_t s = 0; s < gedeeld.size(); ++s)
+                gedeeld[s] = world.hands[s] | gespeeld[s];
+            return lezing.fits(gedeeld);
+        };
+    }
     const std::uint64_t zaad = zoekZaad();
     const search::Card eerste = search::lowestOf(allowed);
     beslisEnDoe<search::Card>(

@@ -113,30 +113,9 @@ private:
 
 class Weger {
 public:
-    Weger(const MoeilijkBieden& in, V_Deck& deck) : in_(in), deck_(deck) {}
+    explicit Weger(const MoeilijkBieden& in) : in_(in), lezing_(in.eerder, in.huidigeTroef) {}
 
-    // A seat goes along when the going-along check holds for its hand, as the computers decide.
-    bool gaatMee(const search::Position& world, int seat) const
-    {
-        return rules::hebIkTroevenEnOfHogeKaartenDifNormal(
-            handOf(world.hands[static_cast<std::size_t>(seat)], deck_), in_.huidigeTroef);
-    }
-
-    // The earlier answers say of the hands: "true" was a hand to go along with, a pass where
-    // "true" was still open was not.
-    bool pastBij(const search::Position& world) const
-    {
-        int ervoor = 0;
-        for (const GegevenAntwoord& a : in_.eerder) {
-            const bool open = ervoor < 2;
-            if (a.antwoord == V::TRUE && !gaatMee(world, a.seat))
-                return false;
-            if (a.antwoord == V::FALSE && open && gaatMee(world, a.seat))
-                return false;
-            ervoor += a.antwoord == V::TRUE ? 1 : 0;
-        }
-        return true;
-    }
+    const AnswerReading& lezing() const { return lezing_; }
 
     // The contract this answer leads to in this deal: the seats after this one go along with a
     // lone "true" when their hand is for it, and pass otherwise.
@@ -151,7 +130,8 @@ public:
         const int later = search::SEATS - 1 - static_cast<int>(in_.eerder.size());
         for (int k = 1; k <= later; ++k) {
             const int seat = (in_.seat + k) % search::SEATS;
-            const bool mee = ronde.eenGaatErVoor() && gaatMee(world, seat);
+            const bool mee =
+                ronde.eenGaatErVoor() && lezing_.goesAlong(world.hands[static_cast<std::size_t>(seat)]);
             ronde.antwoord(seat, mee ? V::TRUE : V::FALSE, QString(), asNumber(mijn.soort, -1));
         }
         return ronde.contract();
@@ -159,7 +139,7 @@ public:
 
 private:
     const MoeilijkBieden& in_;
-    V_Deck& deck_;
+    AnswerReading lezing_;
 };
 
 } // namespace
@@ -177,18 +157,29 @@ rules::BiedAntwoord moeilijkAntwoord(const MoeilijkBieden& in, search::CardSet e
     k.position.hands[static_cast<std::size_t>(in.seat)] = eigen;
     k.handSizes.fill(search::TRICKS);
     k.unseen = search::ALL_CARDS & ~k.position.hands[static_cast<std::size_t>(in.seat)];
-    const Weger weger(in, deck);
-    search::BidWorlds worlds(k, seed, [&weger](const search::Position& w) { return weger.pastBij(w); });
+    const Weger weger(in);
+    k.fits = [&weger](const search::Position& w) { return weger.lezing().fits(w.hands); };
+    search::BidWorlds worlds(k, seed);
 
     std::size_t best = 0;
     double bestMean = 0;
     for (std::size_t o = 0; o < opties.size(); ++o) {
+        // All hands open, thirteen tricks look easier than they are, and an open miserie is
+        // defended by players who see the hand: these are bid only on a hand that makes them in
+        // every deal.
+        const bool alles = opties[o].antwoord == V::MODE_SOLO || opties[o].antwoord == V::MODE_SOLOSLIM ||
+                           opties[o].antwoord == V::MODE_OPEN_MISERIE;
         double total = 0;
+        bool altijd = true;
         for (int w = 0; w < worlds.size(); ++w) {
             const std::optional<search::Contract> c = weger.uitkomst(worlds.world(w), opties[o]);
-            total += c ? worlds.points(w, *c) : 0;
+            const int points = c ? worlds.points(w, *c) : 0;
+            total += points;
+            altijd = altijd && points > 0;
         }
         const double mean = worlds.size() > 0 ? total / worlds.size() : 0;
+        if (alles && !altijd)
+            continue;
         if (o == 0 || mean > bestMean) {
             best = o;
             bestMean = mean;

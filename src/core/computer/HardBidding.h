@@ -3,6 +3,7 @@
 // answers given so far, and the best is given, with the fields every computer player sends.
 #pragma once
 
+#include "computer/AnswerReading.h"
 #include "rules/ComputerBidding.h"
 #include "search/CardSet.h"
 
@@ -12,15 +13,6 @@
 #include <vector>
 
 namespace tarvel {
-
-// An answer given earlier in this round, as the room carried it.
-struct GegevenAntwoord {
-    int seat = -1;
-    QString antwoord;
-    QString aantal;
-    int laatsteKaartSoort = 0;
-    int soort = -1;
-};
 
 struct MoeilijkBieden {
     rules::BiedVraag vraag;

@@ -7,15 +7,12 @@
 #include "search/Solver.h"
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace tarvel::search {
 
 struct BidLimits {
     int worlds = 24;
-    // Deals tried for one that fits what the earlier answers say of the hands.
-    int triesPerWorld = 40;
     // Tricks searched before the playout decides the rest.
     int tricksAhead = 2;
     std::uint64_t nodesPerSolve = 20000;
@@ -24,10 +21,8 @@ struct BidLimits {
 
 class BidWorlds {
 public:
-    // Whether a deal fits what the other seats' answers so far say of their hands.
-    using Fits = std::function<bool(const Position&)>;
-
-    BidWorlds(const Knowledge& knowledge, std::uint64_t seed, const Fits& fits, const BidLimits& limits = {});
+    // The deals fit the knowledge's `fits`: what the answers so far say of the hands.
+    BidWorlds(const Knowledge& knowledge, std::uint64_t seed, const BidLimits& limits = {});
 
     int size() const { return static_cast<int>(worlds_.size()); }
     const Position& world(int i) const { return worlds_[static_cast<std::size_t>(i)]; }
@@ -43,8 +38,11 @@ private:
         bool miserie;
         bool troel;
         int tricks;
+        // The count asked about, for a yes or no answer; -1 for a count.
+        int threshold;
     };
     int tricks(int i, const Contract& contract);
+    int settled(int i, const Contract& contract, int lo);
 
     int seat_;
     int horizon_;

@@ -11,26 +11,6 @@ namespace tarvel::search {
 
 namespace {
 
-// The range of the declaring side's tricks over which the seat's points still change: below
-// `lo` and above `hi` they stay the same, so the search need not tell those apart.
-struct Window {
-    int lo = 0;
-    int hi = TRICKS;
-};
-
-Window windowOf(const Contract& c, int seat)
-{
-    Window w;
-    const auto points = [&](int n) { return c.pointsFor(seat, n); };
-    while (w.lo < TRICKS && points(w.lo + 1) == points(0))
-        ++w.lo;
-    while (w.hi > 0 && points(w.hi - 1) == points(TRICKS))
-        --w.hi;
-    if (w.lo >= w.hi)
-        w.hi = w.lo + 1;
-    return w;
-}
-
 int horizonOf(const Knowledge& k, const SearchLimits& limits)
 {
     const int inHand = countOf(k.position.hands[static_cast<std::size_t>(k.seat)]);
@@ -64,9 +44,11 @@ CardChoice chooseCard(const Knowledge& knowledge, CardSet allowed, std::uint64_t
     Solver solver(knowledge.contract, limits.tableBits);
     solver.setHorizon(horizonOf(knowledge, limits));
     solver.setNodeLimit(limits.nodesPerSolve);
-    const Window w = windowOf(knowledge.contract, knowledge.seat);
+    const Contract::Range w = knowledge.contract.pointsRange(knowledge.seat);
     std::array<double, 64> total{};
-    for (int i = 0; i < limits.worlds; ++i) {
+    int worlds = 0;
+    for (; worlds < limits.mostWorlds && (worlds < limits.worlds || solver.nodes() < limits.nodesPerDecision);
+         ++worlds) {
         const Position world = sampler.sample(random);
         solver.newWorld();
         for (Card c : cardsOf(moves)) {
@@ -80,7 +62,7 @@ CardChoice chooseCard(const Knowledge& knowledge, CardSet allowed, std::uint64_t
     constexpr double SAME = 1e-9;
     double best = 0;
     for (Card c : cardsOf(moves)) {
-        const double mean = total[static_cast<std::size_t>(c)] / limits.worlds;
+        const double mean = total[static_cast<std::size_t>(c)] / worlds;
         choice.meanPoints[static_cast<std::size_t>(c)] = mean;
         const bool better = choice.card == NO_CARD || mean > best + SAME;
         if (better || (mean > best - SAME && valueOf(c) < valueOf(choice.card))) {

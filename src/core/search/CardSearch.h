@@ -11,14 +11,17 @@
 namespace tarvel::search {
 
 struct SearchLimits {
-    // Worlds per decision.
-    int worlds = 20;
+    // Worlds per decision: at least `worlds`, and more, up to `mostWorlds`, while the positions
+    // searched stay under `nodesPerDecision`, a bound on the work that no machine changes.
+    int worlds = 16;
+    int mostWorlds = 40;
+    std::uint64_t nodesPerDecision = 1200000;
     // With at most this many cards in the seat's hand the search goes to the end of the game;
     // with more, it looks `tricksAhead` tricks ahead and plays the rest out by the playout.
     int exactFromCards = 8;
     // Miserie has to be proved against every defence, which takes longer.
     int exactFromCardsMiserie = 5;
-    int tricksAhead = 2;
+    int tricksAhead = 3;
     // Positions one solve may search before the playout decides the tricks not yet begun.
     std::uint64_t nodesPerSolve = 40000;
     int tableBits = 16;

@@ -38,6 +38,24 @@ struct Contract {
     }
     // The declaring side is better off with more tricks (every contract but miserie).
     bool declaringWantsTricks() const { return declaringPoints[TRICKS] > declaringPoints[0]; }
+
+    // The declaring side's tricks between which the seat's points change: the same for every
+    // count up to `lo` and for every count from `hi` on, so a search need not tell those apart.
+    struct Range {
+        int lo = 0;
+        int hi = TRICKS;
+    };
+    Range pointsRange(int seat) const
+    {
+        Range r;
+        while (r.lo < TRICKS && pointsFor(seat, r.lo + 1) == pointsFor(seat, 0))
+            ++r.lo;
+        while (r.hi > 0 && pointsFor(seat, r.hi - 1) == pointsFor(seat, TRICKS))
+            --r.hi;
+        if (r.lo >= r.hi)
+            r.hi = r.lo + 1;
+        return r;
+    }
 };
 
 // `mode` is the contract's mode text, `aantal` the tricks bid for an abondance.

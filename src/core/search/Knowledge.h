@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace tarvel::search {
 
@@ -37,6 +38,9 @@ struct Knowledge {
     // Bit s - 1 set: the seat holds no card of suit s.
     std::array<std::uint8_t, SEATS> voids{};
     std::array<DealtHandHint, SEATS> hints{};
+    // Whether a world fits what the bidding says of the hands beyond the hints; none: any does.
+    // Read on the search's thread, so it holds what it reads.
+    std::function<bool(const Position&)> fits;
 };
 
 } // namespace tarvel::search

@@ -29,6 +29,17 @@ Card highestCard(CardSet cards)
     return best;
 }
 
+// No opponent of the seat can trump a lead of suit s.
+bool safeFromTrumps(const Position& p, const Contract& c, int s, int seat)
+{
+    for (int o = 0; o < SEATS; ++o) {
+        const CardSet hand = p.hands[static_cast<std::size_t>(o)];
+        if (c.isDeclaring(o) != c.isDeclaring(seat) && (hand & suitMask(s)) == 0 && (hand & c.trumps) != 0)
+            return false;
+    }
+    return true;
+}
+
 // A top card the seat can lead and win with: the highest card still out of its suit, which no
 // opponent can trump.
 Card safeTopCard(const Position& p, const Contract& c, CardSet legal, int seat)
@@ -38,16 +49,28 @@ Card safeTopCard(const Position& p, const Contract& c, CardSet legal, int seat)
         const CardSet suitOut = out & suitMask(s);
         if (suitOut == 0 || (legal & bitOf(highestOf(suitOut))) == 0)
             continue;
-        bool safe = true;
-        if (s != c.troef)
-            for (int o = 0; o < SEATS; ++o) {
-                const CardSet hand = p.hands[static_cast<std::size_t>(o)];
-                if (c.isDeclaring(o) != c.isDeclaring(seat) && (hand & suitMask(s)) == 0 &&
-                    (hand & suitMask(c.troef)) != 0)
-                    safe = false;
-            }
-        if (safe)
+        if (s == c.troef || safeFromTrumps(p, c, s, seat))
             return highestOf(suitOut);
+    }
+    return NO_CARD;
+}
+
+// A low card towards a partner's top card: the lowest card of a suit whose highest card still
+// out a partner holds, which no opponent can trump.
+Card leadToPartner(const Position& p, const Contract& c, CardSet legal, int seat)
+{
+    const CardSet out = p.hands[0] | p.hands[1] | p.hands[2] | p.hands[3];
+    for (int s = 1; s <= SUITS; ++s) {
+        const CardSet mine = legal & suitMask(s);
+        const CardSet suitOut = out & suitMask(s);
+        if (mine == 0 || (mine & bitOf(highestOf(suitOut))) != 0)
+            continue;
+        for (int o = 0; o < SEATS; ++o) {
+            const CardSet hand = p.hands[static_cast<std::size_t>(o)];
+            if (o != seat && c.isDeclaring(o) == c.isDeclaring(seat) &&
+                (hand & bitOf(highestOf(suitOut))) != 0 && (s == c.troef || safeFromTrumps(p, c, s, seat)))
+                return lowestOf(mine);
+        }
     }
     return NO_CARD;
 }
@@ -66,6 +89,9 @@ Card playoutCard(const Position& p, const Contract& c)
             const Card top = safeTopCard(p, c, legal, seat);
             if (top != NO_CARD)
                 return top;
+            const Card toPartner = leadToPartner(p, c, legal, seat);
+            if (toPartner != NO_CARD)
+                return toPartner;
         }
         return lowestCard(legal, c.troef);
     }

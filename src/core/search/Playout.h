@@ -1,6 +1,7 @@
 // A quick guess at how an open game ends: every seat sees all hands and plays by a few plain
-// rules (cash the top cards, win the trick as cheaply as it can for the side it wants, else play
-// low). The search asks it for the rest of the game where searching on would take too long.
+// rules (cash the top cards, lead low to a partner's top card, win the trick as cheaply as it
+// can for the side it wants, else play low). The search asks it for the rest of the game where searching on
+// would take too long.
 #pragma once
 
 #include "search/Contract.h"

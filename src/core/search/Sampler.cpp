@@ -114,6 +114,14 @@ void Sampler::followHints(Deal& d) const
 
 Position Sampler::sample(platform::Random& random) const
 {
+    Position world = deal(random);
+    for (int t = 1; t < FITS_TRIES && knowledge_.fits && !knowledge_.fits(world); ++t)
+        world = deal(random);
+    return world;
+}
+
+Position Sampler::deal(platform::Random& random) const
+{
     Deal d{knowledge_.position, unseen_, need_, perSuit(unseen_)};
     for (std::size_t i = d.cards.size(); i > 1; --i)
         std::swap(d.cards[i - 1], d.cards[static_cast<std::size_t>(below(random, static_cast<int>(i)))]);

@@ -20,6 +20,9 @@ public:
 
     // Whether the unseen cards can be dealt at all.
     bool possible() const;
+    // Deals tried for one that fits the knowledge's `fits` before the last one is taken.
+    static constexpr int FITS_TRIES = 20;
+
     // A world: the seat's position with every hand filled in.
     Position sample(platform::Random& random) const;
 
@@ -33,6 +36,7 @@ private:
         std::array<int, SUITS + 1> left;
     };
 
+    Position deal(platform::Random& random) const;
     bool fits(const std::array<int, SEATS>& need, const std::array<int, SUITS + 1>& left) const;
     void give(Deal& d, int seat, CardSet wanted, int count) const;
     void followHints(Deal& d) const;
