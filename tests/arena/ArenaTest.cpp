@@ -35,7 +35,8 @@ TEST(Arena, PlaysEveryDealTwiceByTheRulesWithPointsThatAddUpToZero)
         const DealOutcome game = playDeal(deal, levels, dealSeed(7, 0, play));
         EXPECT_EQ(game.faults, 0);
         EXPECT_EQ(std::accumulate(game.points.begin(), game.points.end(), 0), 0);
-        EXPECT_GT(game.tricks, 0);
+        // A deal all four pass is a game of no tricks and no points.
+        EXPECT_EQ(game.tricks > 0, !game.mode.isEmpty());
     }
 }
 

@@ -16,6 +16,10 @@ namespace {
 using V = TableVocabulary;
 using search::CardSet;
 
+// Going along is weighed this many points below what the open hands say: the partner it gets
+// and the seats it plays against do not see every card, and a lone "true" left alone seldom
+// makes five tricks. Set on tarvel-arena's deals (seed 5) against the normal computer players.
+constexpr double MEEGAAN_KORTING = 2.0;
 // A suit this short gives no abondance or solo worth a look.
 constexpr int MIN_TRUMPS_ALONE = 5;
 const QString TROEL_AANTAL = QStringLiteral("0");
@@ -177,7 +181,9 @@ rules::BiedAntwoord moeilijkAntwoord(const MoeilijkBieden& in, search::CardSet e
             total += points;
             altijd = altijd && points > 0;
         }
-        const double mean = worlds.size() > 0 ? total / worlds.size() : 0;
+        double mean = worlds.size() > 0 ? total / worlds.size() : 0;
+        if (opties[o].antwoord == V::TRUE)
+            mean -= MEEGAAN_KORTING;
         if (alles && !altijd)
             continue;
         if (o == 0 || mean > bestMean) {

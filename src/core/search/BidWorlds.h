@@ -12,7 +12,7 @@
 namespace tarvel::search {
 
 struct BidLimits {
-    int worlds = 24;
+    int worlds = 36;
     // Tricks searched before the playout decides the rest.
     int tricksAhead = 2;
     std::uint64_t nodesPerSolve = 20000;

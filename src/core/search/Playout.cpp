@@ -29,50 +29,40 @@ Card highestCard(CardSet cards)
     return best;
 }
 
-// No opponent of the seat can trump a lead of suit s.
-bool safeFromTrumps(const Position& p, const Contract& c, int s, int seat)
+// The lead of a seat whose side wants the trick: a top card still out of its suit that no
+// opponent can trump, else a low card towards a partner's top card, else none.
+Card winningLead(const Position& p, const Contract& c, CardSet legal, int seat)
 {
+    const bool side = c.isDeclaring(seat);
+    CardSet partners = 0;
+    // Suits an opponent holding a trump has none of: a lead there may be trumped.
+    CardSet trumpable = 0;
     for (int o = 0; o < SEATS; ++o) {
         const CardSet hand = p.hands[static_cast<std::size_t>(o)];
-        if (c.isDeclaring(o) != c.isDeclaring(seat) && (hand & suitMask(s)) == 0 && (hand & c.trumps) != 0)
-            return false;
-    }
-    return true;
-}
-
-// A top card the seat can lead and win with: the highest card still out of its suit, which no
-// opponent can trump.
-Card safeTopCard(const Position& p, const Contract& c, CardSet legal, int seat)
-{
-    const CardSet out = p.hands[0] | p.hands[1] | p.hands[2] | p.hands[3];
-    for (int s = 1; s <= SUITS; ++s) {
-        const CardSet suitOut = out & suitMask(s);
-        if (suitOut == 0 || (legal & bitOf(highestOf(suitOut))) == 0)
+        if (o == seat)
             continue;
-        if (s == c.troef || safeFromTrumps(p, c, s, seat))
-            return highestOf(suitOut);
-    }
-    return NO_CARD;
-}
-
-// A low card towards a partner's top card: the lowest card of a suit whose highest card still
-// out a partner holds, which no opponent can trump.
-Card leadToPartner(const Position& p, const Contract& c, CardSet legal, int seat)
-{
-    const CardSet out = p.hands[0] | p.hands[1] | p.hands[2] | p.hands[3];
-    for (int s = 1; s <= SUITS; ++s) {
-        const CardSet mine = legal & suitMask(s);
-        const CardSet suitOut = out & suitMask(s);
-        if (mine == 0 || (mine & bitOf(highestOf(suitOut))) != 0)
-            continue;
-        for (int o = 0; o < SEATS; ++o) {
-            const CardSet hand = p.hands[static_cast<std::size_t>(o)];
-            if (o != seat && c.isDeclaring(o) == c.isDeclaring(seat) &&
-                (hand & bitOf(highestOf(suitOut))) != 0 && (s == c.troef || safeFromTrumps(p, c, s, seat)))
-                return lowestOf(mine);
+        if (c.isDeclaring(o) == side) {
+            partners |= hand;
+        } else if ((hand & c.trumps) != 0) {
+            for (int s = 1; s <= SUITS; ++s)
+                if ((hand & suitMask(s)) == 0)
+                    trumpable |= suitMask(s);
         }
     }
-    return NO_CARD;
+    const CardSet out = p.hands[0] | p.hands[1] | p.hands[2] | p.hands[3];
+    Card toPartner = NO_CARD;
+    for (int s = 1; s <= SUITS; ++s) {
+        const CardSet suitOut = out & suitMask(s);
+        const CardSet mine = legal & suitMask(s);
+        if (mine == 0 || ((trumpable & suitMask(s)) != 0 && s != c.troef))
+            continue;
+        const Card top = highestOf(suitOut);
+        if ((mine & bitOf(top)) != 0)
+            return top;
+        if (toPartner == NO_CARD && (partners & bitOf(top)) != 0)
+            toPartner = lowestOf(mine);
+    }
+    return toPartner;
 }
 
 } // namespace
@@ -86,12 +76,9 @@ Card playoutCard(const Position& p, const Contract& c)
     const bool wantOwnSide = c.isDeclaring(seat) == wantDeclaring;
     if (p.cardsInTrick == 0) {
         if (wantOwnSide) {
-            const Card top = safeTopCard(p, c, legal, seat);
-            if (top != NO_CARD)
-                return top;
-            const Card toPartner = leadToPartner(p, c, legal, seat);
-            if (toPartner != NO_CARD)
-                return toPartner;
+            const Card lead = winningLead(p, c, legal, seat);
+            if (lead != NO_CARD)
+                return lead;
         }
         return lowestCard(legal, c.troef);
     }

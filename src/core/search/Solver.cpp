@@ -198,9 +198,6 @@ int Solver::search(const Position& p, int alpha, int beta)
     if (least >= beta)
         return least;
 
-    if (p.cardsInTrick == 0 && (p.tricksPlayed >= horizon_ || nodes_ - solveStart_ > nodeLimit_))
-        return playOut(p, contract_);
-
     Entry* entry = nullptr;
     Card hint = NO_CARD;
     std::array<CardSet, SEATS> key;
@@ -224,6 +221,12 @@ int Solver::search(const Position& p, int alpha, int beta)
             entry->lower = 0;
             entry->upper = static_cast<std::int8_t>(most - least);
             entry->best = NO_CARD;
+        }
+        // Past the horizon the playout decides; the table keeps what it said.
+        if (p.tricksPlayed >= horizon_ || nodes_ - solveStart_ > nodeLimit_) {
+            const int v = playOut(p, contract_);
+            entry->lower = entry->upper = static_cast<std::int8_t>(v - least);
+            return v;
         }
         // Miserie is lost by the declarer's first trick, which no run of top cards forces.
         if (!contract_.endsOnDeclaringTrick) {
