@@ -12,7 +12,8 @@ import sys
 
 import resting
 from window_test import check
-from xwindow import Failure, Game, Home, Screen, arguments
+import xwindow
+from xwindow import Game, Home
 
 RENDERERS = {
     "opengl": {"QT_QUICK_BACKEND": "rhi", "QSG_RHI_BACKEND": "opengl"},
@@ -65,30 +66,20 @@ def keep_for_looking(shots, name, first, second):
     subprocess.run(["compare", "-fuzz", "10%", first, second, f"{base}-difference.png"], capture_output=True)
 
 
-def main():
-    args = arguments()
-    shots = os.path.join(args.shots, f"renderers-{args.size}")
+def compare(app, screen, home, shots):
+    """Both renderers play the same party; every resting screen is compared block by block."""
+    shots = os.path.join(shots, f"renderers-{screen.width}x{screen.height}")
     os.makedirs(shots, exist_ok=True)
-    screen = Screen(args.width, args.height)
-    try:
-        pictures = {renderer: play(args.app, screen, shots, renderer) for renderer in RENDERERS}
-        failures = []
-        for name, first in pictures["opengl"].items():
-            second = pictures["software"][name]
-            keep_for_looking(shots, name, first, second)
-            differing = differing_blocks(first, second)
-            if differing:
-                failures.append(f"{name}: {len(differing)} blocks differ, the first at {differing[:6]}")
-        check(not failures, "the software renderer draws another picture: " + "; ".join(failures))
-    except Failure as failure:
-        print(screen.output(), file=sys.stderr)
-        print(f"FAILED at {args.size}: {failure}", file=sys.stderr)
-        return 1
-    finally:
-        screen.close()
-    print(f"both renderers drew the same at {args.size}; pictures in {shots}")
-    return 0
+    pictures = {renderer: play(app, screen, shots, renderer) for renderer in RENDERERS}
+    failures = []
+    for name, first in pictures["opengl"].items():
+        second = pictures["software"][name]
+        keep_for_looking(shots, name, first, second)
+        differing = differing_blocks(first, second)
+        if differing:
+            failures.append(f"{name}: {len(differing)} blocks differ, the first at {differing[:6]}")
+    check(not failures, "the software renderer draws another picture: " + "; ".join(failures))
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(xwindow.main(compare))
